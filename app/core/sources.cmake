@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/settingstypes.h
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/entry.cpp
