@@ -12,11 +12,7 @@ Q_ENUM_NS(ReadingTheme)
 
 enum class Accent { Emerald, Sapphire, Gold, Rose };
 Q_ENUM_NS(Accent)
-
-enum class UiLanguage { Ar, En };
-Q_ENUM_NS(UiLanguage)
 }
 
 using SettingsTypes::Accent;
 using SettingsTypes::ReadingTheme;
-using SettingsTypes::UiLanguage;
