@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "core/progressstore.h"
+#include "core/settingsstore.h"
+#include "core/themepalette.h"
+
+class SystemAppearance;
+struct BookContent;
+
+// The root every screen reads from: the two stores, the palette resolved from the
+// settings and the platform, the interface language and the motion rule. The entry
+// point creates the stores and hands them over with attach(); this object only wires
+// them and recomputes the derived values on every settings change.
+class AppRoot : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(SettingsStore *settings READ settings CONSTANT)
+    Q_PROPERTY(ProgressStore *progress READ progress CONSTANT)
+    Q_PROPERTY(ThemePalette *palette READ palette NOTIFY paletteChanged)
+    Q_PROPERTY(bool english READ english NOTIFY languageChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY motionChanged)
+    Q_PROPERTY(bool ripplesEnabled READ ripplesEnabled NOTIFY motionChanged)
+    Q_PROPERTY(qreal uiTextScale READ uiTextScale NOTIFY uiTextScaleChanged)
+    Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
+    Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+
+public:
+    explicit AppRoot(QObject *parent = nullptr);
+    ~AppRoot() override;
+
+    void attach(SettingsStore *settings, ProgressStore *progress, SystemAppearance *appearance,
+                std::shared_ptr<const BookContent> content, bool contentOk);
+
+    SettingsStore *settings() const { return m_settings; }
+    ProgressStore *progress() const { return m_progress; }
+    ThemePalette *palette() const { return m_palette; }
+    const BookContent *content() const { return m_content.get(); }
+    bool english() const { return m_english; }
+    bool reduceMotion() const { return m_reduceMotion; }
+    bool ripplesEnabled() const { return m_ripplesEnabled; }
+    qreal uiTextScale() const { return m_uiTextScale; }
+    bool contentOk() const { return m_contentOk; }
+    QString downloadUrl() const;
+
+    // The platform's text scale factor as the interface applies it.
+    static qreal clampUiTextScale(qreal platformScale);
+
+signals:
+    void paletteChanged();
+    void languageChanged();
+    void motionChanged();
+    void uiTextScaleChanged();
+
+private:
+    void rebuild();
+
+    QPointer<SettingsStore> m_settings;
+    QPointer<ProgressStore> m_progress;
+    QPointer<SystemAppearance> m_appearance;
+    ThemePalette *m_palette = nullptr;
+    std::shared_ptr<const BookContent> m_content;
+    bool m_contentOk = false;
+    bool m_english = false;
+    bool m_reduceMotion = false;
+    bool m_ripplesEnabled = true;
+    qreal m_uiTextScale = 1.0;
+};

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Nuralin
+
+// Frame around every page: the 860-pixel width limit, the page stack with its back
+// action, and the tap ripples drawn above everything without taking the press.
+Item {
+    id: frame
+
+    readonly property int maxPageWidth: 860
+
+    Item {
+        id: pageArea
+        objectName: "pageArea"
+        width: Math.min(frame.width, frame.maxPageWidth)
+        height: frame.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        clip: frame.width > frame.maxPageWidth
+
+        StackView {
+            id: stack
+            objectName: "pageStack"
+            anchors.fill: parent
+            initialItem: HomeShell {}
+            Component.onCompleted: Navigator.stack = stack
+            // One quiet transition for every page change; none when motion is reduced.
+            pushEnter: AppRoot.reduceMotion ? null : fadeIn
+            pushExit: AppRoot.reduceMotion ? null : fadeOut
+            popEnter: AppRoot.reduceMotion ? null : fadeIn
+            popExit: AppRoot.reduceMotion ? null : fadeOut
+        }
+    }
+
+    Transition {
+        id: fadeIn
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
+    }
+    Transition {
+        id: fadeOut
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200; easing.type: Easing.OutCubic }
+    }
+
+    TapRippleOverlay {
+        id: ripples
+        anchors.fill: parent
+        enabled: AppRoot.ripplesEnabled
+        color: AppRoot.palette.accentColour
+
+        // On the topmost item so it sees every press first; its passive grab never
+        // takes the press away from the control below.
+        PointHandler {
+            target: null
+            acceptedButtons: Qt.AllButtons
+            grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+            onActiveChanged: if (active && ripples.enabled)
+                                 ripples.addRipple(point.position.x, point.position.y)
+        }
+    }
+
+    function goBack() {
+        if (stack.depth > 1)
+            stack.pop()
+    }
+
+    Shortcut { sequences: [StandardKey.Back, "Esc", "Alt+Left"]; enabled: stack.depth > 1; onActivated: frame.goBack() }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Nuralin
+
+// The program's one window. Kept hidden until C++ shows it after the first frame is
+// ready, so the user never sees an unstyled flash.
+ApplicationWindow {
+    id: window
+    visible: false
+    title: "نورالين"
+    width: 1100
+    height: 820
+    color: AppRoot.contentOk ? AppRoot.palette.background : "#07231E"
+
+    Behavior on color {
+        enabled: !AppRoot.reduceMotion
+        ColorAnimation { duration: 200; easing.type: Easing.Linear }
+    }
+
+    LayoutMirroring.enabled: AppRoot.contentOk && !AppRoot.english
+    LayoutMirroring.childrenInherit: true
+    locale: Qt.locale(AppRoot.english ? "en" : "ar")
+
+    Material.theme: AppRoot.palette.isDark ? Material.Dark : Material.Light
+    Material.accent: AppRoot.palette.accentColour
+    Material.primary: AppRoot.palette.accentColour
+    Material.background: AppRoot.palette.background
+    Material.foreground: AppRoot.palette.text
+    font.family: Fonts.plex
+    font.pixelSize: 14 * AppRoot.uiTextScale
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: AppRoot.contentOk ? appFrame : errorScreen
+    }
+
+    Component {
+        id: errorScreen
+        ContentErrorScreen {}
+    }
+
+    Component {
+        id: appFrame
+        AppFrame {}
+    }
+}

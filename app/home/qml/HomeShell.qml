@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// The five tabs. Every tab page is built once and kept alive, so each keeps its
+// scroll position and state while the user is elsewhere.
+Item {
+    id: shell
+    objectName: "homeShell"
+    property int selectedTab: 0
+
+    function selectTab(index) {
+        if (index === selectedTab || index < 0 || index > 4)
+            return
+        selectedTab = index
+        if (!AppRoot.reduceMotion)
+            enter.restart()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+
+            StackLayout {
+                id: pages
+                width: parent.width
+                height: parent.height
+                currentIndex: shell.selectedTab
+                property real progress: 1
+                opacity: progress
+                y: (1 - progress) * 8
+
+                HomePage {}
+                IndexPage {}
+                TasbeehPage {}
+                ArticlesPage {}
+                FavouritesPage {}
+            }
+        }
+
+        NavigationBar {
+            Layout.fillWidth: true
+            currentIndex: shell.selectedTab
+            onSelected: index => shell.selectTab(index)
+        }
+    }
+
+    NumberAnimation {
+        id: enter
+        target: pages
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 260
+        easing.type: Easing.Bezier
+        easing.bezierCurve: [0.215, 0.61, 0.355, 1.0, 1, 1]
+    }
+
+    Repeater {
+        model: 5
+        Item {
+            required property int index
+            Shortcut {
+                sequence: "Ctrl+" + (index + 1)
+                onActivated: shell.selectTab(index)
+            }
+        }
+    }
+}

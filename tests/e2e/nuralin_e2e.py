@@ -1,0 +1,120 @@
+"""Drives the real program as a user and a screen reader see it: over the
+accessibility bus for controls and labels, over X11 for keys, screenshots and closing
+the window the way a window manager does."""
+import os
+import subprocess
+import time
+
+import pyatspi
+from Xlib import X, display, protocol
+
+APP_TIMEOUT = 30.0
+
+
+class E2EError(AssertionError):
+    pass
+
+
+def wait_for(predicate, timeout=APP_TIMEOUT, interval=0.1, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    raise E2EError(f"timed out waiting for {what}")
+
+
+class Program:
+    """The started program and its accessibility tree."""
+
+    def __init__(self, exe, config_dir, extra_env=None):
+        env = dict(os.environ)
+        env.update({
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_CONFIG_HOME": config_dir,
+            "QT_QUICK_BACKEND": "software",
+        })
+        env.update(extra_env or {})
+        self.proc = subprocess.Popen([exe], env=env)
+        self.app = None
+
+    def find_app(self):
+        def lookup():
+            if self.proc.poll() is not None:
+                raise E2EError(f"program exited early with {self.proc.returncode}")
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                child = desktop.getChildAtIndex(i)
+                if child is not None and child.name and "nuralin" in child.name.lower():
+                    return child
+            return None
+        self.app = wait_for(lookup, what="the program on the accessibility bus")
+        return self.app
+
+    def find(self, role=None, name=None, timeout=APP_TIMEOUT):
+        """First accessible with the given role name (e.g. 'page tab') and name."""
+        def match(node):
+            try:
+                return ((role is None or node.getRoleName() == role) and
+                        (name is None or node.name == name))
+            except Exception:
+                return False
+
+        def lookup():
+            return pyatspi.findDescendant(self.app, match, breadthFirst=True)
+        return wait_for(lookup, timeout=timeout, what=f"{role or 'any'} named {name!r}")
+
+    def find_all(self, role):
+        return pyatspi.findAllDescendants(self.app, lambda n: n.getRoleName() == role)
+
+    @staticmethod
+    def press(node):
+        actions = node.queryAction()
+        for i in range(actions.nActions):
+            if actions.getName(i) in ("press", "click", "activate"):
+                actions.doAction(i)
+                return
+        raise E2EError(f"{node.name!r} has no press action")
+
+    @staticmethod
+    def is_selected(node):
+        return node.getState().contains(pyatspi.STATE_SELECTED)
+
+    def close_window(self):
+        """Sends WM_DELETE_WINDOW to every top-level window of the program, as a window
+        manager's close button does."""
+        d = display.Display()
+        root = d.screen().root
+        wm_protocols = d.intern_atom("WM_PROTOCOLS")
+        wm_delete = d.intern_atom("WM_DELETE_WINDOW")
+        net_pid = d.intern_atom("_NET_WM_PID")
+        sent = 0
+        for w in root.query_tree().children:
+            prop = w.get_full_property(net_pid, X.AnyPropertyType)
+            if prop is None or prop.value[0] != self.proc.pid:
+                continue
+            ev = protocol.event.ClientMessage(window=w, client_type=wm_protocols,
+                                              data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
+            w.send_event(ev)
+            sent += 1
+        d.flush()
+        d.close()
+        if not sent:
+            raise E2EError("no top-level window of the program found")
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise E2EError("program did not exit after its window was closed")
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True)
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
