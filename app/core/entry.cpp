@@ -97,5 +97,10 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         return nullptr;
     QObject::connect(window, &QQuickWindow::frameSwapped, program->startup.get(),
                      [program] { program->startup->rootShown(); }, Qt::SingleShotConnection);
+    if (qEnvironmentVariableIsSet("NURALIN_QUIT_AFTER_FIRST_FRAME")) {
+        // Used by the start-up benchmark: the process ends once the user would see the window.
+        QObject::connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+    }
     return window;
 }

@@ -40,6 +40,6 @@ void Startup::rootShown()
         m_services.reminders->rescheduleReminders(*m_settings);
     if (m_services.updates) {
         DailyUpdateCheck *updates = m_services.updates;
-        QTimer::singleShot(updateCheckDelayMs, this, [updates] { updates->runDailyUpdateCheck(); });
+        QTimer::singleShot(m_services.updateCheckDelayMs, this, [updates] { updates->runDailyUpdateCheck(); });
     }
 }

@@ -23,9 +23,8 @@ public:
         ContentLoader *content = nullptr;
         ReminderScheduling *reminders = nullptr;
         DailyUpdateCheck *updates = nullptr;
+        int updateCheckDelayMs = 4000;
     };
-
-    static constexpr int updateCheckDelayMs = 4000;
 
     Startup(SettingsStore *settings, ProgressStore *progress, Services services, QObject *parent = nullptr);
 

@@ -1,0 +1,20 @@
+// The floor for the start-up benchmark: a bare Qt Quick window that loads the same
+// font files and ends after its first frame.
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickView>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QString fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/../data/assets/fonts");
+    for (const QString &f : QDir(fonts).entryList({"*.ttf", "*.otf", "*.woff", "*.woff2"}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts + QLatin1Char('/') + f);
+    QQuickView view;
+    view.setColor(QColor("#F8F5EE"));
+    view.setGeometry(10, 10, 1100, 820);
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    view.show();
+    return app.exec();
+}
