@@ -1,5 +1,9 @@
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/settingstypes.h
+  ${NURALIN_SUBDIR}/bookcontent.h ${NURALIN_SUBDIR}/bookcontent.cpp
+  ${NURALIN_SUBDIR}/collections.h ${NURALIN_SUBDIR}/collections.cpp
+  ${NURALIN_SUBDIR}/contentloader.h ${NURALIN_SUBDIR}/contentloader.cpp
+  ${NURALIN_SUBDIR}/contentschema.h ${NURALIN_SUBDIR}/contentschema.cpp
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/entry.cpp
