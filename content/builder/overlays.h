@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The project's additions to the book, one file per concern under content/overlays/.
+// Each is read as written; the builder checks them against the source and the corpus.
+
+struct PassageRef
+{
+    QString ref;        // "3:190-200"
+    int fromWord = 0;   // 0: from the first word
+    int toWord = 0;     // 0: to the last word
+    bool basmala = false; // the source's "بسم الله الرحمن الرحيم" before it becomes the basmala line
+};
+
+struct TitleFix { int num = 0; QString from; QString to; };
+struct RepeatFix { int id = 0; int from = 0; int to = 0; };
+struct TextFix { int id = 0; QString find; QString replace; };
+
+struct ExtraItem
+{
+    int id = 0;
+    int fromBook = 0;  // a remembrance of the book, copied whole
+    PassageRef verses; // or verses of the Quran
+    QString begins;    // the verses' first words in plain spelling, as a reviewer's check
+};
+
+struct ExtraSection
+{
+    QString key;
+    QString title;
+    QString titleEn;
+    QString note;
+    QString noteEn;
+    QList<ExtraItem> items;
+};
+
+struct Overlays
+{
+    QJsonObject book; // book-level fields, copied as they are
+    QString contentVersion;
+    QString reviewSourceTemplate; // "%1" becomes the chapter number
+    QString quranEnDescription;
+    QJsonObject names;
+    QHash<int, QString> titlesEn;
+    QList<TitleFix> titleFixes;
+    QList<RepeatFix> repeatFixes;
+    QList<TextFix> textFixes;
+    QMap<int, QList<PassageRef>> passages; // by item id
+    QList<ExtraSection> extras;
+
+    // Reads every overlay file of the folder; false with messages in *errors.
+    bool load(const QString &folder, QStringList *errors);
+};
