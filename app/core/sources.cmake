@@ -1,4 +1,6 @@
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/settingsstore.h ${NURALIN_SUBDIR}/settingsstore.cpp
+  ${NURALIN_SUBDIR}/progressstore.h ${NURALIN_SUBDIR}/progressstore.cpp
   ${NURALIN_SUBDIR}/settingstypes.h
   ${NURALIN_SUBDIR}/bookcontent.h ${NURALIN_SUBDIR}/bookcontent.cpp
   ${NURALIN_SUBDIR}/collections.h ${NURALIN_SUBDIR}/collections.cpp

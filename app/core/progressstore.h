@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class PreferencesStore;
+
+// What the user has done: today's repetition counts, the last reading
+// position, the favourites and the tasbeeh counter. Every operation changes
+// memory, notifies (except setLastPosition) and then writes its keys.
+//
+// Counts belong to one local calendar day. countOf and setCount roll the day
+// over first: on a new date the counts are forgotten, and the new day reaches
+// the file with the next setCount. Roll-over itself neither writes nor notifies.
+class ProgressStore : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QVariantList favourites READ favouritesList NOTIFY changed)
+    Q_PROPERTY(qint64 lastChapter READ lastChapter NOTIFY changed)
+    Q_PROPERTY(int lastIndex READ lastIndex NOTIFY changed)
+    Q_PROPERTY(bool lastEvening READ lastEvening NOTIFY changed)
+    Q_PROPERTY(qint64 tasbeehCount READ tasbeehCount NOTIFY changed)
+    Q_PROPERTY(qint64 tasbeehTotal READ tasbeehTotal NOTIFY changed)
+    Q_PROPERTY(qint64 tasbeehTarget READ tasbeehTarget NOTIFY changed)
+    Q_PROPERTY(qint64 tasbeehPhrase READ tasbeehPhrase NOTIFY changed)
+
+public:
+    using DateSource = std::function<QDate()>;
+
+    struct TasbeehUpdate {
+        bool reset = false;
+        std::optional<qint64> target;
+        std::optional<qint64> phrase;
+    };
+
+    // An empty source uses the local date (QDate::currentDate()).
+    explicit ProgressStore(DateSource today = {}, QObject *parent = nullptr);
+
+    // Fills the fields from the store, remembers it for later writes and emits
+    // changed() once.
+    void loadProgress(PreferencesStore *prefs);
+
+    Q_INVOKABLE int countOf(qint64 id);
+    // Negative counts are stored as 0.
+    Q_INVOKABLE void setCount(qint64 id, int count);
+    Q_INVOKABLE void resetCounts(const QList<qint64> &ids);
+    // For QML: a JS array of numbers; entries that are not whole numbers are skipped.
+    Q_INVOKABLE void resetCounts(const QVariantList &ids);
+
+    Q_INVOKABLE bool isFavourite(qint64 id) const { return m_favourites.contains(id); }
+    Q_INVOKABLE void toggleFavourite(qint64 id);
+
+    Q_INVOKABLE void setLastPosition(qint64 chapter, int index, bool evening);
+
+    void updateTasbeeh(const TasbeehUpdate &change);
+    Q_INVOKABLE void tasbeehTap() { updateTasbeeh({}); }
+    Q_INVOKABLE void tasbeehReset() { updateTasbeeh({.reset = true}); }
+    Q_INVOKABLE void setTasbeehTarget(int target) { updateTasbeeh({.target = target}); }
+    Q_INVOKABLE void setTasbeehPhrase(int phrase) { updateTasbeeh({.phrase = phrase}); }
+
+    int revision() const { return m_revision; }
+    const QList<qint64> &favourites() const { return m_favourites; }
+    QVariantList favouritesList() const;
+    // The date the counts belong to, as stored ("2025-3-7"); empty before any count.
+    QString dayKey() const { return m_dayKey; }
+    qint64 lastChapter() const { return m_lastChapter; }
+    int lastIndex() const { return m_lastIndex; }
+    bool lastEvening() const { return m_lastEvening; }
+    qint64 tasbeehCount() const { return m_tasbeehCount; }
+    qint64 tasbeehTotal() const { return m_tasbeehTotal; }
+    qint64 tasbeehTarget() const { return m_tasbeehTarget; }
+    qint64 tasbeehPhrase() const { return m_tasbeehPhrase; }
+
+    // Year, month and day without leading zeros: 7 March 2025 gives "2025-3-7".
+    static QString dayKeyFor(QDate date);
+
+signals:
+    void changed();
+
+private:
+    QString todayKey() const;
+    void rollOver();
+    void notify();
+    void writeCounts();
+
+    DateSource m_today;
+    QPointer<PreferencesStore> m_prefs;
+    int m_revision = 0;
+    QList<qint64> m_favourites;
+    QString m_dayKey;
+    QMap<qint64, int> m_counts;
+    qint64 m_lastChapter = 0;
+    int m_lastIndex = 0;
+    bool m_lastEvening = false;
+    qint64 m_tasbeehCount = 0;
+    qint64 m_tasbeehTotal = 0;
+    qint64 m_tasbeehTarget = 33;
+    qint64 m_tasbeehPhrase = 0;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <memory>
+#include <optional>
+
+// The program's key-value preferences: one JSON object in one file, read once
+// into memory. Every change updates memory at once and is persisted on a
+// dedicated worker thread, in order, atomically (QSaveFile), so the interface
+// thread never waits for the disk and a crash never leaves a torn file.
+//
+// Kinds: bool, integer (qint64), real, text, list of texts. A stored value of
+// another kind reads as absent. JSON does not tell 2 from 2.0 (Qt's parser
+// keeps both as integers), so the numeric rules are symmetric: an integer reads
+// as a real, and a real reads as an integer when it is whole and fits qint64.
+// A list reads as a list of texts only when every element is a text.
+//
+// A file that cannot be used (unreadable, larger than maxFileSize, not JSON,
+// not an object) is renamed to "<file>.damaged", replacing an older one, and
+// the store starts empty. Keys the program does not know are kept and written
+// back unchanged. An empty path gives a store that lives in memory only.
+class PreferencesStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
+
+    explicit PreferencesStore(const QString &filePath, QObject *parent = nullptr);
+    ~PreferencesStore() override; // waits for pending writes
+
+    // Reads the file into memory. Only the first call reads; later calls return
+    // its result. Returns false when the file was damaged and moved aside (the
+    // store is then empty and usable). Setters load first if nobody did, so an
+    // early write cannot replace the file with a nearly empty one.
+    bool load();
+    bool isLoaded() const { return m_loaded; }
+
+    QString filePath() const { return m_filePath; }
+    QString damagedFilePath() const;
+
+    bool contains(const QString &key) const { return m_values.contains(key); }
+    QStringList keys() const { return m_values.keys(); }
+
+    std::optional<bool> getBool(const QString &key) const;
+    std::optional<qint64> getInt(const QString &key) const;
+    std::optional<double> getReal(const QString &key) const;
+    std::optional<QString> getText(const QString &key) const;
+    std::optional<QStringList> getTextList(const QString &key) const;
+
+    void setBool(const QString &key, bool value);
+    void setInt(const QString &key, qint64 value);
+    // JSON has no NaN or infinity: a non-finite real removes the key instead.
+    void setReal(const QString &key, double value);
+    void setText(const QString &key, const QString &value);
+    void setTextList(const QString &key, const QStringList &value);
+    void remove(const QString &key);
+
+    // Blocks until every change made so far has been written (or has failed).
+    void flush();
+
+    // The integer rule of the typed getters, for JSON read elsewhere.
+    static std::optional<qint64> integerOf(const QJsonValue &value);
+
+signals:
+    // Emitted on the caller's thread after each setter or remove has updated
+    // memory and queued the write, so observers see the order of writes.
+    void keyStored(const QString &key);
+
+private:
+    struct Writer;
+
+    void store(const QString &key, const QJsonValue &value);
+    void queueWrite();
+
+    using Values = QMap<QString, QJsonValue>;
+
+    QString m_filePath;
+    // Not a QJsonObject: replacing a text in one keeps the old bytes until it is
+    // copied, so a long session of small writes would grow it without bound.
+    Values m_values;
+    bool m_loaded = false;
+    bool m_loadResult = true;
+    std::shared_ptr<Writer> m_writer;
+    QThreadPool m_pool;
+};

@@ -1,0 +1,431 @@
+#include "core/progressstore.h"
+#include "platform/preferencesstore.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using CountMap = QMap<qint64, int>;
+
+class TestProgressStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("preferences.json"));
+        QFile::remove(m_path);
+        m_today = QDate(2025, 3, 7);
+    }
+
+    void dayKeyFormat_data();
+    void dayKeyFormat();
+    void freshDefaults();
+    void storedValuesLoad();
+    void countsLoad_data();
+    void countsLoad();
+    void midnightRollOver();
+    void laterDayStart();
+    void setCountWrites();
+    void resetCountsDoesNotRollOver();
+    void resetCountsFromQml();
+    void favouritesLoadDropsGarbage();
+    void toggleFavourite_data();
+    void toggleFavourite();
+    void tasbeeh_data();
+    void tasbeeh();
+    void setLastPositionIsSilent();
+    void stateSurvivesRestart();
+
+private:
+    // A preferences file with the given contents, loaded.
+    std::unique_ptr<PreferencesStore> prefsWith(const QByteArray &json)
+    {
+        if (!json.isEmpty()) {
+            QFile f(m_path);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(json) != json.size())
+                return nullptr;
+        }
+        auto prefs = std::make_unique<PreferencesStore>(m_path);
+        prefs->load();
+        return prefs;
+    }
+
+    ProgressStore::DateSource clock()
+    {
+        return [this] { return m_today; };
+    }
+
+    static QJsonObject storedCounts(const PreferencesStore &prefs)
+    {
+        return QJsonDocument::fromJson(prefs.getText(QStringLiteral("counts")).value_or(QString()).toUtf8()).object();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QDate m_today;
+};
+
+void TestProgressStore::dayKeyFormat_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("no leading zeros") << QDate(2025, 3, 7) << "2025-3-7";
+    QTest::newRow("two-digit month and day") << QDate(2024, 12, 31) << "2024-12-31";
+    QTest::newRow("new year") << QDate(2026, 1, 1) << "2026-1-1";
+}
+
+void TestProgressStore::dayKeyFormat()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, key);
+    QCOMPARE(ProgressStore::dayKeyFor(date), key);
+}
+
+void TestProgressStore::freshDefaults()
+{
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    store.loadProgress(prefs.get());
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(store.favourites().isEmpty());
+    QCOMPARE(store.dayKey(), QString());
+    QCOMPARE(store.countOf(12), 0);
+    QCOMPARE(store.lastChapter(), 0);
+    QCOMPARE(store.lastIndex(), 0);
+    QCOMPARE(store.lastEvening(), false);
+    QCOMPARE(store.tasbeehCount(), 0);
+    QCOMPARE(store.tasbeehTotal(), 0);
+    QCOMPARE(store.tasbeehTarget(), 33);
+    QCOMPARE(store.tasbeehPhrase(), 0);
+    prefs->flush();
+    QVERIFY(!QFile::exists(m_path)); // reading, even with a roll-over, writes nothing
+}
+
+void TestProgressStore::storedValuesLoad()
+{
+    auto prefs = prefsWith(R"({"lastCh": 1001, "lastIx": 4, "lastEv": true, "tsb": 12, "tsbAll": 5000,
+                               "tsbT": 1000, "tsbP": 11})");
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    QCOMPARE(store.lastChapter(), 1001);
+    QCOMPARE(store.lastIndex(), 4);
+    QCOMPARE(store.lastEvening(), true);
+    QCOMPARE(store.tasbeehCount(), 12);
+    QCOMPARE(store.tasbeehTotal(), 5000);
+    QCOMPARE(store.tasbeehTarget(), 1000);
+    QCOMPARE(store.tasbeehPhrase(), 11); // kept as stored; the tasbeeh page clamps for display
+
+    // Wrong kinds fall back to the defaults; negative counters to zero.
+    auto bad = prefsWith(R"({"lastCh": "3", "lastIx": 2.5, "lastEv": 1, "tsb": -4, "tsbAll": -1,
+                             "tsbT": "x", "tsbP": null, "fav": "12"})");
+    ProgressStore fallback(clock());
+    fallback.loadProgress(bad.get());
+    QCOMPARE(fallback.lastChapter(), 0);
+    QCOMPARE(fallback.lastIndex(), 0);
+    QCOMPARE(fallback.lastEvening(), false);
+    QCOMPARE(fallback.tasbeehCount(), 0);
+    QCOMPARE(fallback.tasbeehTotal(), 0);
+    QCOMPARE(fallback.tasbeehTarget(), 33);
+    QCOMPARE(fallback.tasbeehPhrase(), 0);
+    QVERIFY(fallback.favourites().isEmpty());
+}
+
+void TestProgressStore::countsLoad_data()
+{
+    QTest::addColumn<QByteArray>("counts"); // the stored "counts" value, as JSON
+    QTest::addColumn<CountMap>("expected");
+
+    QTest::newRow("valid") << QByteArray(R"("{\"12\":3,\"15\":1}")") << CountMap {{12, 3}, {15, 1}};
+    QTest::newRow("negative ignored") << QByteArray(R"("{\"12\":-1,\"15\":1}")") << CountMap {{15, 1}};
+    QTest::newRow("non-numeric key ignored") << QByteArray(R"("{\"abc\":2,\"15\":1}")") << CountMap {{15, 1}};
+    QTest::newRow("text count ignored") << QByteArray(R"("{\"12\":\"3\",\"15\":1}")") << CountMap {{15, 1}};
+    QTest::newRow("fraction ignored") << QByteArray(R"("{\"12\":2.5,\"15\":1}")") << CountMap {{15, 1}};
+    QTest::newRow("whole real accepted") << QByteArray(R"("{\"12\":3.0}")") << CountMap {{12, 3}};
+    QTest::newRow("beyond int ignored") << QByteArray(R"("{\"12\":99999999999,\"15\":1}")") << CountMap {{15, 1}};
+    QTest::newRow("zero kept") << QByteArray(R"("{\"12\":0}")") << CountMap {{12, 0}};
+    QTest::newRow("not json") << QByteArray(R"("twelve")") << CountMap {};
+    QTest::newRow("truncated") << QByteArray(R"("{\"12\":3,\"15\":1")") << CountMap {};
+    QTest::newRow("array") << QByteArray(R"("[3, 1]")") << CountMap {};
+    QTest::newRow("object instead of text") << QByteArray(R"({"12": 3})") << CountMap {};
+}
+
+void TestProgressStore::countsLoad()
+{
+    QFETCH(QByteArray, counts);
+    QFETCH(CountMap, expected);
+
+    auto prefs = prefsWith(R"({"countDay": "2025-3-7", "counts": )" + counts + "}");
+    QVERIFY(prefs);
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    for (qint64 id : {12, 15})
+        QCOMPARE(store.countOf(id), expected.value(id, 0));
+    QCOMPARE(store.dayKey(), QStringLiteral("2025-3-7"));
+}
+
+void TestProgressStore::midnightRollOver()
+{
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+
+    store.setCount(12, 3); // 23:59 on the 7th
+    QCOMPARE(store.countOf(12), 3);
+
+    m_today = QDate(2025, 3, 8); // 00:01 on the 8th
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    QSignalSpy stored(prefs.get(), &PreferencesStore::keyStored);
+    QCOMPARE(store.countOf(12), 0);
+    QCOMPARE(store.countOf(15), 0);
+    QCOMPARE(store.dayKey(), QStringLiteral("2025-3-8"));
+    // The roll-over itself writes nothing and notifies nobody.
+    QCOMPARE(stored.size(), 0);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(prefs->getText(QStringLiteral("countDay")), std::optional<QString>(QStringLiteral("2025-3-7")));
+
+    store.setCount(15, 1);
+    QCOMPARE(prefs->getText(QStringLiteral("countDay")), std::optional<QString>(QStringLiteral("2025-3-8")));
+    QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("15"), 1}}));
+}
+
+void TestProgressStore::laterDayStart()
+{
+    auto prefs = prefsWith(R"({"countDay": "2025-3-6", "counts": "{\"12\":3}"})");
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    QCOMPARE(store.countOf(12), 0);
+    // The old counts stay in storage until the next setCount replaces them.
+    QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("12"), 3}}));
+
+    store.setCount(40, 2);
+    QCOMPARE(prefs->getText(QStringLiteral("countDay")), std::optional<QString>(QStringLiteral("2025-3-7")));
+    QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("40"), 2}}));
+}
+
+void TestProgressStore::setCountWrites()
+{
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+
+    QSignalSpy stored(prefs.get(), &PreferencesStore::keyStored);
+    int revisionSeen = -1;
+    qsizetype writesSeen = -1;
+    connect(&store, &ProgressStore::changed, this, [&] {
+        revisionSeen = store.revision();
+        writesSeen = stored.size();
+    });
+    const int before = store.revision();
+    store.setCount(12, 3);
+    QCOMPARE(revisionSeen, before + 1);
+    QCOMPARE(writesSeen, 0); // listeners ran before the writes
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.at(0).at(0).toString(), QStringLiteral("countDay"));
+    QCOMPARE(stored.at(1).at(0).toString(), QStringLiteral("counts"));
+    QCOMPARE(prefs->getText(QStringLiteral("counts")), std::optional<QString>(QStringLiteral("{\"12\":3}")));
+
+    store.setCount(15, -7); // a count never goes below zero
+    QCOMPARE(store.countOf(15), 0);
+    QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("12"), 3}, {QStringLiteral("15"), 0}}));
+    QCOMPARE(store.revision(), before + 2);
+}
+
+void TestProgressStore::resetCountsDoesNotRollOver()
+{
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    store.setCount(12, 3);
+    store.setCount(15, 1);
+    store.setCount(20, 2);
+
+    m_today = QDate(2025, 3, 8);
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    QSignalSpy stored(prefs.get(), &PreferencesStore::keyStored);
+    store.resetCounts(QList<qint64> {12, 20, 99});
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.at(0).at(0).toString(), QStringLiteral("counts"));
+    // Yesterday's remaining count is still held under yesterday's date.
+    QCOMPARE(store.dayKey(), QStringLiteral("2025-3-7"));
+    QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("15"), 1}}));
+}
+
+void TestProgressStore::resetCountsFromQml()
+{
+    ProgressStore store(clock());
+    store.setCount(12, 3);
+    store.setCount(15, 1);
+    store.setCount(16, 1);
+    // What a JS array of numbers becomes; junk entries are skipped.
+    const bool invoked = QMetaObject::invokeMethod(
+            &store, "resetCounts", Q_ARG(QVariantList, QVariantList({12.0, QStringLiteral("x"), 15.5, 16})));
+    QVERIFY(invoked);
+    QCOMPARE(store.countOf(12), 0);
+    QCOMPARE(store.countOf(15), 1);
+    QCOMPARE(store.countOf(16), 0);
+}
+
+void TestProgressStore::favouritesLoadDropsGarbage()
+{
+    auto prefs = prefsWith(R"({"fav": ["12", "x", "15", "", "3.5", "12", "1001"]})");
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    QCOMPARE(store.favourites(), (QList<qint64> {12, 15, 1001}));
+    QCOMPARE(store.property("favourites").toList(), (QVariantList {qint64(12), qint64(15), qint64(1001)}));
+    QVERIFY(store.isFavourite(15));
+    QVERIFY(!store.isFavourite(3));
+
+    store.toggleFavourite(7);
+    QCOMPARE(prefs->getTextList(QStringLiteral("fav")),
+             std::optional<QStringList>({QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("1001"),
+                                         QStringLiteral("7")}));
+}
+
+void TestProgressStore::toggleFavourite_data()
+{
+    QTest::addColumn<QList<qint64>>("toggles");
+    QTest::addColumn<QList<qint64>>("expected");
+
+    // Stored order to start with: 5, 9, 2.
+    QTest::newRow("append new") << QList<qint64> {7} << QList<qint64> {5, 9, 2, 7};
+    QTest::newRow("remove existing") << QList<qint64> {9} << QList<qint64> {5, 2};
+    QTest::newRow("new twice leaves as was") << QList<qint64> {7, 7} << QList<qint64> {5, 9, 2};
+    QTest::newRow("existing twice moves to end") << QList<qint64> {5, 5} << QList<qint64> {9, 2, 5};
+    QTest::newRow("remove all") << QList<qint64> {2, 5, 9} << QList<qint64> {};
+}
+
+void TestProgressStore::toggleFavourite()
+{
+    QFETCH(QList<qint64>, toggles);
+    QFETCH(QList<qint64>, expected);
+
+    auto prefs = prefsWith(R"({"fav": ["5", "9", "2"]})");
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    for (qint64 id : toggles)
+        store.toggleFavourite(id);
+    QCOMPARE(changed.size(), toggles.size());
+    QCOMPARE(store.favourites(), expected);
+
+    QStringList texts;
+    for (qint64 id : expected)
+        texts << QString::number(id);
+    QCOMPARE(prefs->getTextList(QStringLiteral("fav")), std::optional<QStringList>(texts));
+}
+
+void TestProgressStore::tasbeeh_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("target"); // -1: not given
+    QTest::addColumn<int>("phrase"); // -1: not given
+    QTest::addColumn<QList<qint64>>("expected"); // count, total, target, phrase
+
+    // Stored beforehand: count 10, total 500, target 33, phrase 2.
+    QTest::newRow("tap") << false << -1 << -1 << QList<qint64> {11, 501, 33, 2};
+    QTest::newRow("reset keeps total") << true << -1 << -1 << QList<qint64> {0, 500, 33, 2};
+    QTest::newRow("target 100") << false << 100 << -1 << QList<qint64> {0, 500, 100, 2};
+    QTest::newRow("same target restarts") << false << 33 << -1 << QList<qint64> {0, 500, 33, 2};
+    QTest::newRow("no limit") << false << 0 << -1 << QList<qint64> {0, 500, 0, 2};
+    QTest::newRow("phrase") << false << -1 << 5 << QList<qint64> {0, 500, 33, 5};
+    QTest::newRow("target and phrase") << false << 1000 << 8 << QList<qint64> {0, 500, 1000, 8};
+    QTest::newRow("reset with target") << true << 100 << -1 << QList<qint64> {0, 500, 100, 2};
+}
+
+void TestProgressStore::tasbeeh()
+{
+    QFETCH(bool, reset);
+    QFETCH(int, target);
+    QFETCH(int, phrase);
+    QFETCH(QList<qint64>, expected);
+
+    auto prefs = prefsWith(R"({"tsb": 10, "tsbAll": 500, "tsbT": 33, "tsbP": 2})");
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+
+    ProgressStore::TasbeehUpdate update;
+    update.reset = reset;
+    if (target >= 0)
+        update.target = target;
+    if (phrase >= 0)
+        update.phrase = phrase;
+
+    QStringList log;
+    connect(&store, &ProgressStore::changed, this, [&] { log << QStringLiteral("changed"); });
+    connect(prefs.get(), &PreferencesStore::keyStored, this, [&](const QString &key) { log << key; });
+    store.updateTasbeeh(update);
+
+    QCOMPARE(log, QStringList({"changed", "tsb", "tsbAll", "tsbT", "tsbP"}));
+    QCOMPARE((QList<qint64> {store.tasbeehCount(), store.tasbeehTotal(), store.tasbeehTarget(), store.tasbeehPhrase()}),
+             expected);
+    const QList<qint64> written {*prefs->getInt(QStringLiteral("tsb")), *prefs->getInt(QStringLiteral("tsbAll")),
+                                 *prefs->getInt(QStringLiteral("tsbT")), *prefs->getInt(QStringLiteral("tsbP"))};
+    QCOMPARE(written, expected);
+}
+
+void TestProgressStore::setLastPositionIsSilent()
+{
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    QSignalSpy stored(prefs.get(), &PreferencesStore::keyStored);
+    const int revision = store.revision();
+
+    store.setLastPosition(1001, 6, true);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(store.revision(), revision);
+    QCOMPARE(store.lastChapter(), 1001);
+    QCOMPARE(store.lastIndex(), 6);
+    QCOMPARE(store.lastEvening(), true);
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.at(0).at(0).toString(), QStringLiteral("lastCh"));
+    QCOMPARE(stored.at(1).at(0).toString(), QStringLiteral("lastIx"));
+    QCOMPARE(stored.at(2).at(0).toString(), QStringLiteral("lastEv"));
+}
+
+void TestProgressStore::stateSurvivesRestart()
+{
+    {
+        auto prefs = prefsWith({});
+        ProgressStore store(clock());
+        store.loadProgress(prefs.get());
+        store.setCount(12, 3);
+        store.setCount(1005, 7);
+        store.toggleFavourite(44);
+        store.toggleFavourite(3);
+        store.setLastPosition(27, 2, false);
+        store.tasbeehTap();
+        store.setTasbeehTarget(100);
+        store.tasbeehTap();
+        store.setTasbeehPhrase(4);
+        store.tasbeehTap();
+        prefs->flush();
+    }
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    QCOMPARE(store.countOf(12), 3);
+    QCOMPARE(store.countOf(1005), 7);
+    QCOMPARE(store.favourites(), (QList<qint64> {44, 3}));
+    QCOMPARE(store.lastChapter(), 27);
+    QCOMPARE(store.lastIndex(), 2);
+    QCOMPARE(store.lastEvening(), false);
+    QCOMPARE(store.tasbeehCount(), 1);
+    QCOMPARE(store.tasbeehTotal(), 3);
+    QCOMPARE(store.tasbeehTarget(), 100);
+    QCOMPARE(store.tasbeehPhrase(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestProgressStore)
+#include "tst_progressstore.moc"

@@ -1,0 +1,361 @@
+#include "platform/preferencesstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Absent values are invalid variants, so one table column can hold either.
+template <typename T>
+QVariant opt(const std::optional<T> &v)
+{
+    return v ? QVariant::fromValue(*v) : QVariant();
+}
+
+} // namespace
+
+class TestPreferencesStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("preferences.json"));
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral(".damaged"));
+    }
+
+    void roundTripAcrossInstances_data();
+    void roundTripAcrossInstances();
+    void kindRules_data();
+    void kindRules();
+    void absentFileStartsEmpty();
+    void damagedFileMovedAside_data();
+    void damagedFileMovedAside();
+    void hugeFileNotRead();
+    void unknownAndWrongKindKeysSurviveWrites();
+    void earlyWriteDoesNotReplaceFile();
+    void fileIsAlwaysCompleteWhileWriting();
+    void removeAndNonFiniteReal();
+    void failedWriteKeepsMemory();
+    void memoryOnlyStore();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestPreferencesStore::roundTripAcrossInstances_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("bool true") << "bool" << QVariant(true);
+    QTest::newRow("bool false") << "bool" << QVariant(false);
+    QTest::newRow("int zero") << "int" << QVariant(qint64(0));
+    QTest::newRow("int negative") << "int" << QVariant(qint64(-390));
+    QTest::newRow("int max") << "int" << QVariant(std::numeric_limits<qint64>::max());
+    QTest::newRow("int min") << "int" << QVariant(std::numeric_limits<qint64>::min());
+    QTest::newRow("real fraction") << "real" << QVariant(1.35);
+    QTest::newRow("real whole") << "real" << QVariant(2.0);
+    QTest::newRow("real tiny") << "real" << QVariant(1e-7);
+    QTest::newRow("real huge") << "real" << QVariant(1e300);
+    QTest::newRow("text arabic") << "text" << QVariant(QStringLiteral("نورالين \"quoted\"\n\\ tab\t"));
+    QTest::newRow("text empty") << "text" << QVariant(QString());
+    QTest::newRow("list") << "list" << QVariant(QStringList {QStringLiteral("12"), QStringLiteral("٣"), QString()});
+    QTest::newRow("list empty") << "list" << QVariant(QStringList());
+}
+
+void TestPreferencesStore::roundTripAcrossInstances()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVariant, value);
+    const QString key = QStringLiteral("k");
+
+    const auto get = [&](PreferencesStore &p) -> QVariant {
+        if (kind == QLatin1String("bool"))
+            return opt(p.getBool(key));
+        if (kind == QLatin1String("int"))
+            return opt(p.getInt(key));
+        if (kind == QLatin1String("real"))
+            return opt(p.getReal(key));
+        if (kind == QLatin1String("text"))
+            return opt(p.getText(key));
+        return opt(p.getTextList(key));
+    };
+
+    {
+        PreferencesStore writer(m_path);
+        QVERIFY(writer.load());
+        if (kind == QLatin1String("bool"))
+            writer.setBool(key, value.toBool());
+        else if (kind == QLatin1String("int"))
+            writer.setInt(key, value.toLongLong());
+        else if (kind == QLatin1String("real"))
+            writer.setReal(key, value.toDouble());
+        else if (kind == QLatin1String("text"))
+            writer.setText(key, value.toString());
+        else
+            writer.setTextList(key, value.toStringList());
+        // Memory answers at once, before anything reached the disk.
+        QCOMPARE(get(writer), value);
+        writer.flush();
+    }
+
+    PreferencesStore reader(m_path);
+    QVERIFY(reader.load());
+    QCOMPARE(get(reader), value);
+}
+
+void TestPreferencesStore::kindRules_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QVariant>("asBool");
+    QTest::addColumn<QVariant>("asInt");
+    QTest::addColumn<QVariant>("asReal");
+    QTest::addColumn<QVariant>("asText");
+    QTest::addColumn<QVariant>("asList");
+
+    const QVariant none;
+    QTest::newRow("bool") << QByteArray("true") << QVariant(true) << none << none << none << none;
+    QTest::newRow("integer reads as real too") << QByteArray("5") << none << QVariant(qint64(5)) << QVariant(5.0) << none << none;
+    QTest::newRow("whole real reads as integer") << QByteArray("2.0") << none << QVariant(qint64(2)) << QVariant(2.0) << none << none;
+    QTest::newRow("fraction is no integer") << QByteArray("2.5") << none << none << QVariant(2.5) << none << none;
+    QTest::newRow("beyond qint64 is no integer") << QByteArray("1e30") << none << none << QVariant(1e30) << none << none;
+    QTest::newRow("numeric text is text") << QByteArray("\"5\"") << none << none << none << QVariant(QStringLiteral("5")) << none;
+    QTest::newRow("text list") << QByteArray("[\"a\",\"b\"]") << none << none << none << none
+                               << QVariant(QStringList {QStringLiteral("a"), QStringLiteral("b")});
+    QTest::newRow("mixed list is absent") << QByteArray("[\"a\",1]") << none << none << none << none << none;
+    QTest::newRow("null") << QByteArray("null") << none << none << none << none << none;
+    QTest::newRow("object") << QByteArray("{\"x\":1}") << none << none << none << none << none;
+}
+
+void TestPreferencesStore::kindRules()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QVariant, asBool);
+    QFETCH(QVariant, asInt);
+    QFETCH(QVariant, asReal);
+    QFETCH(QVariant, asText);
+    QFETCH(QVariant, asList);
+
+    writeFile(m_path, "{\"k\": " + json + ", \"other\": 1}");
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    const QString k = QStringLiteral("k");
+    QCOMPARE(opt(p.getBool(k)), asBool);
+    QCOMPARE(opt(p.getInt(k)), asInt);
+    QCOMPARE(opt(p.getReal(k)), asReal);
+    QCOMPARE(opt(p.getText(k)), asText);
+    QCOMPARE(opt(p.getTextList(k)), asList);
+    // A key that is not there reads as absent in every kind.
+    const QString missing = QStringLiteral("missing");
+    QVERIFY(!p.getBool(missing) && !p.getInt(missing) && !p.getReal(missing) && !p.getText(missing)
+            && !p.getTextList(missing));
+}
+
+void TestPreferencesStore::absentFileStartsEmpty()
+{
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    QVERIFY(p.keys().isEmpty());
+    p.flush();
+    QVERIFY(!QFile::exists(m_path)); // nothing is written until something changes
+    QVERIFY(!QFile::exists(p.damagedFilePath()));
+}
+
+void TestPreferencesStore::damagedFileMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("not json") << QByteArray("theme=2\n");
+    QTest::newRow("truncated") << QByteArray("{\"theme\": 2, \"lang\": \"e");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("array") << QByteArray("[1, 2]");
+    QTest::newRow("bare text") << QByteArray("\"ar\"");
+    QTest::newRow("garbage after object") << QByteArray("{\"theme\": 2} x");
+    QTest::newRow("malformed utf-8") << QByteArray("{\"lang\": \"\xff\xfe\"}");
+    QTest::newRow("valid json over the cap")
+            << QByteArray("{\"k\": \"" + QByteArray(PreferencesStore::maxFileSize, 'a') + "\"}");
+}
+
+void TestPreferencesStore::damagedFileMovedAside()
+{
+    QFETCH(QByteArray, bytes);
+    writeFile(m_path, bytes);
+    writeFile(m_path + QStringLiteral(".damaged"), "an older damaged file");
+
+    PreferencesStore p(m_path);
+    QVERIFY(!p.load());
+    QVERIFY(p.keys().isEmpty());
+    QVERIFY(!QFile::exists(m_path));
+    QCOMPARE(p.damagedFilePath(), m_path + QStringLiteral(".damaged"));
+    QCOMPARE(readAll(p.damagedFilePath()), bytes); // the newer damaged file replaces the older
+
+    // The store is usable and the next write produces a sound file.
+    p.setInt(QStringLiteral("theme"), 3);
+    p.flush();
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getInt(QStringLiteral("theme")), std::optional<qint64>(3));
+    QCOMPARE(again.keys(), QStringList {QStringLiteral("theme")});
+}
+
+void TestPreferencesStore::hugeFileNotRead()
+{
+    // A sparse 50 MB file: moved aside by its size, never read into memory.
+    constexpr qint64 size = 50 * 1024 * 1024;
+    {
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    }
+    PreferencesStore p(m_path);
+    QVERIFY(!p.load());
+    QVERIFY(p.keys().isEmpty());
+    QVERIFY(!QFile::exists(m_path));
+    QCOMPARE(QFileInfo(p.damagedFilePath()).size(), size);
+}
+
+void TestPreferencesStore::unknownAndWrongKindKeysSurviveWrites()
+{
+    writeFile(m_path, R"({"theme": "night", "accent": 2, "future": {"x": [1, 2]}})");
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    QVERIFY(!p.getInt(QStringLiteral("theme"))); // wrong kind: absent, not a reason to drop the file
+    QCOMPARE(p.getInt(QStringLiteral("accent")), std::optional<qint64>(2));
+
+    p.setBool(QStringLiteral("cb"), true);
+    p.flush();
+
+    const QJsonObject onDisk = QJsonDocument::fromJson(readAll(m_path)).object();
+    QCOMPARE(onDisk.value(QStringLiteral("theme")).toString(), QStringLiteral("night"));
+    QCOMPARE(onDisk.value(QStringLiteral("accent")).toInt(), 2);
+    QCOMPARE(onDisk.value(QStringLiteral("future")).toObject(),
+             QJsonDocument::fromJson(R"({"x": [1, 2]})").object());
+    QCOMPARE(onDisk.value(QStringLiteral("cb")).toBool(), true);
+    QVERIFY(!QFile::exists(p.damagedFilePath()));
+}
+
+void TestPreferencesStore::earlyWriteDoesNotReplaceFile()
+{
+    writeFile(m_path, R"({"lang": "en"})");
+    {
+        PreferencesStore p(m_path);
+        p.setInt(QStringLiteral("theme"), 2); // nobody called load()
+    }
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getText(QStringLiteral("lang")), std::optional<QString>(QStringLiteral("en")));
+    QCOMPARE(again.getInt(QStringLiteral("theme")), std::optional<qint64>(2));
+}
+
+void TestPreferencesStore::fileIsAlwaysCompleteWhileWriting()
+{
+    // Large snapshots keep the worker busy while this thread reads the file:
+    // a writer that truncated and rewrote in place would be caught half done.
+    const QString bulk(300 * 1024, QLatin1Char('x'));
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    p.setText(QStringLiteral("bulk"), bulk);
+    p.flush();
+
+    for (int i = 0; i < 300; ++i) {
+        p.setInt(QStringLiteral("n"), i);
+        p.setText(QStringLiteral("bulk"), bulk.left(bulk.size() - i));
+        if (i % 3 == 0)
+            p.remove(QStringLiteral("gone"));
+        else
+            p.setBool(QStringLiteral("gone"), true);
+
+        const QByteArray bytes = readAll(m_path);
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(),
+                 qPrintable(QStringLiteral("torn file at step %1: %2").arg(i).arg(error.errorString())));
+    }
+    p.flush();
+
+    // The last state reached the disk, whatever was coalesced on the way.
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getInt(QStringLiteral("n")), std::optional<qint64>(299));
+    QCOMPARE(again.getText(QStringLiteral("bulk")), std::optional<QString>(bulk.left(bulk.size() - 299)));
+    QCOMPARE(again.getBool(QStringLiteral("gone")), std::optional<bool>(true));
+    QCOMPARE(again.keys(), p.keys());
+    // QSaveFile leaves no temporary files behind.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("preferences.json")});
+}
+
+void TestPreferencesStore::removeAndNonFiniteReal()
+{
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    p.setReal(QStringLiteral("a"), 1.5);
+    p.setReal(QStringLiteral("b"), 1.5);
+    p.setText(QStringLiteral("c"), QStringLiteral("x"));
+
+    QSignalSpy stored(&p, &PreferencesStore::keyStored);
+    p.setReal(QStringLiteral("a"), std::nan(""));
+    p.setReal(QStringLiteral("b"), std::numeric_limits<double>::infinity());
+    p.remove(QStringLiteral("c"));
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.at(0).at(0).toString(), QStringLiteral("a"));
+    QCOMPARE(stored.at(2).at(0).toString(), QStringLiteral("c"));
+    QVERIFY(p.keys().isEmpty());
+    p.flush();
+
+    PreferencesStore again(m_path);
+    QVERIFY(again.load()); // still a valid document: no NaN or Infinity written
+    QVERIFY(again.keys().isEmpty());
+}
+
+void TestPreferencesStore::failedWriteKeepsMemory()
+{
+    // The parent "folder" is a regular file, so no write can ever succeed.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    writeFile(blocker, "x");
+    PreferencesStore p(blocker + QStringLiteral("/preferences.json"));
+    QVERIFY(p.load());
+    p.setInt(QStringLiteral("theme"), 4);
+    p.flush();
+    QCOMPARE(p.getInt(QStringLiteral("theme")), std::optional<qint64>(4));
+    QCOMPARE(readAll(blocker), QByteArray("x"));
+}
+
+void TestPreferencesStore::memoryOnlyStore()
+{
+    PreferencesStore p {QString()};
+    QVERIFY(p.load());
+    p.setTextList(QStringLiteral("fav"), {QStringLiteral("1")});
+    p.flush();
+    QCOMPARE(p.getTextList(QStringLiteral("fav")), std::optional<QStringList>(QStringList {QStringLiteral("1")}));
+    QVERIFY(p.damagedFilePath().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPreferencesStore)
+#include "tst_preferencesstore.moc"
