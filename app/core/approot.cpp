@@ -25,6 +25,7 @@ void AppRoot::attach(SettingsStore *settings, ProgressStore *progress, SystemApp
     m_progress = progress;
     m_appearance = appearance;
     m_content = std::move(content);
+    m_book = new BookHandle(m_content, this);
     m_contentOk = contentOk;
     connect(settings, &SettingsStore::changed, this, &AppRoot::rebuild);
     if (appearance)

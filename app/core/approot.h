@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "core/bookhandle.h"
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
@@ -28,6 +29,7 @@ class AppRoot : public QObject
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY motionChanged)
     Q_PROPERTY(bool ripplesEnabled READ ripplesEnabled NOTIFY motionChanged)
     Q_PROPERTY(qreal uiTextScale READ uiTextScale NOTIFY uiTextScaleChanged)
+    Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
 
@@ -42,6 +44,7 @@ public:
     ProgressStore *progress() const { return m_progress; }
     ThemePalette *palette() const { return m_palette; }
     const BookContent *content() const { return m_content.get(); }
+    BookHandle *book() const { return m_book; }
     bool english() const { return m_english; }
     bool reduceMotion() const { return m_reduceMotion; }
     bool ripplesEnabled() const { return m_ripplesEnabled; }
@@ -66,6 +69,7 @@ private:
     QPointer<SystemAppearance> m_appearance;
     ThemePalette *m_palette = nullptr;
     std::shared_ptr<const BookContent> m_content;
+    BookHandle *m_book = nullptr;
     bool m_contentOk = false;
     bool m_english = false;
     bool m_reduceMotion = false;

@@ -20,6 +20,8 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+extern void qml_register_types_Nuralin();
+
 namespace {
 
 QString dataDir()
@@ -83,15 +85,21 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     QQmlApplicationEngine &engine = *program->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 
+    // The module registers lazily on first import; AppRoot is needed before that.
+    qml_register_types_Nuralin();
     auto *root = engine.singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    if (!root)
+    if (!root) {
+        qWarning("nuralin: the AppRoot type is not registered");
         return nullptr;
+    }
     root->attach(&program->settings, &program->progress, &program->appearance,
                  program->startup->contentResult().content, program->startup->contentOk());
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (engine.rootObjects().isEmpty()) {
+        qWarning("nuralin: the main window could not be created");
         return nullptr;
+    }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return nullptr;
