@@ -1,0 +1,263 @@
+#include "home/sceneitem.h"
+#include "home/scenepainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QImage paintDirectly(const QString &key, bool dark, double t, QSizeF size, qreal dpr, bool mirrored,
+                     const QColor &background = Qt::transparent)
+{
+    QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
+    QPainter p(&image);
+    paintScene(p, key, dark, t, size, mirrored);
+    return image;
+}
+
+int maxDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (x.size() != y.size())
+        return 256;
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+} // namespace
+
+class TestSceneItem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layeredPictureMatchesTheWholePainting_data();
+    void layeredPictureMatchesTheWholePainting();
+    void cacheRepaintsOnlyWhatShows();
+    void runsOnlyWhenAnimatedAndMotionAllowed_data();
+    void runsOnlyWhenAnimatedAndMotionAllowed();
+    void tRunsThereAndBackInFourteenSecondsEach_data();
+    void tRunsThereAndBackInFourteenSecondsEach();
+    void tAdvancesWhileRunningAndStandsStillWhenReduced();
+    void lightTextFollowsKeyAndTheme();
+    void itemInAWindowShowsThePainting();
+};
+
+void TestSceneItem::initTestCase()
+{
+    // The offscreen platform has no GPU: Qt Quick's software renderer draws the window.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void TestSceneItem::layeredPictureMatchesTheWholePainting_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<qreal>("dpr");
+    for (const QString &key : sceneKeys()) {
+        if (!sceneMoves(key))
+            continue;
+        QTest::addRow("%s", qPrintable(key)) << key << false << false << qreal(1);
+        QTest::addRow("%s dark mirrored", qPrintable(key)) << key << true << true << qreal(1);
+    }
+    QTest::newRow("morning at 2x") << QStringLiteral("morning") << false << true << qreal(2);
+    QTest::newRow("still scene") << QStringLiteral("kaaba") << true << false << qreal(1.5);
+}
+
+void TestSceneItem::layeredPictureMatchesTheWholePainting()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, dark);
+    QFETCH(bool, mirrored);
+    QFETCH(qreal, dpr);
+    const QSizeF size(414, 135);
+    SceneImageCache cache;
+    for (double t : {0.0, 0.37, 1.0}) {
+        const QImage layered = cache.image(key, dark, t, size, dpr, mirrored);
+        QCOMPARE(layered.devicePixelRatio(), dpr);
+        // Keeping the upper layers in an image of their own rounds a little differently.
+        const int diff = maxDifference(layered, paintDirectly(key, dark, t, size, dpr, mirrored));
+        QVERIFY2(diff <= 3, qPrintable(QStringLiteral("t %1: %2").arg(t).arg(diff)));
+    }
+}
+
+void TestSceneItem::cacheRepaintsOnlyWhatShows()
+{
+    SceneImageCache cache;
+    const QSizeF size(400, 135);
+    cache.image("night", false, 0.2, size, 1, false);
+    QCOMPARE(cache.renderCount(), 1);
+    QCOMPARE(cache.fullRenderCount(), 1);
+
+    cache.image("night", false, 0.2, size, 1, false);
+    QCOMPARE(cache.renderCount(), 1);
+
+    // A new t for a moving scene repaints only the moving element over the kept layers.
+    cache.image("night", false, 0.25, size, 1, false);
+    QCOMPARE(cache.renderCount(), 2);
+    QCOMPARE(cache.fullRenderCount(), 1);
+
+    // Anything else that shows redoes the whole picture.
+    cache.image("night", true, 0.25, size, 1, false);
+    cache.image("night", true, 0.25, size, 1, true);
+    cache.image("night", true, 0.25, QSizeF(400, 160), 1, true);
+    cache.image("night", true, 0.25, QSizeF(400, 160), 2, true);
+    cache.image("prayer", true, 0.25, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.renderCount(), 7);
+    QCOMPARE(cache.fullRenderCount(), 6);
+
+    // A still scene is the same picture for every t.
+    cache.image("prayer", true, 0.9, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.renderCount(), 7);
+}
+
+void TestSceneItem::runsOnlyWhenAnimatedAndMotionAllowed_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("tile") << true << false << true << true;
+    QTest::newRow("reduced motion") << true << true << true << false;
+    QTest::newRow("not animated") << false << false << true << false;
+    QTest::newRow("hidden") << true << false << false << false;
+}
+
+void TestSceneItem::runsOnlyWhenAnimatedAndMotionAllowed()
+{
+    QFETCH(bool, animated);
+    QFETCH(bool, reduceMotion);
+    QFETCH(bool, visible);
+    QFETCH(bool, running);
+    SceneView view;
+    QSignalSpy runningSpy(&view, &SceneView::runningChanged);
+    view.setSceneKey("morning");
+    view.setVisible(visible);
+    view.setReduceMotion(reduceMotion);
+    view.setAnimated(animated);
+    QCOMPARE(view.running(), running);
+    QCOMPARE(runningSpy.count(), running ? 1 : 0);
+
+    // Every condition can be lifted later, and restored.
+    view.setVisible(true);
+    view.setReduceMotion(false);
+    view.setAnimated(true);
+    QVERIFY(view.running());
+    view.setReduceMotion(true);
+    QVERIFY(!view.running());
+}
+
+void TestSceneItem::tRunsThereAndBackInFourteenSecondsEach_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<qreal>("t");
+    QTest::newRow("start") << 0 << 0.0;
+    QTest::newRow("halfway out") << 7000 << 0.5;
+    QTest::newRow("turning point") << 14000 << 1.0;
+    QTest::newRow("halfway back") << 21000 << 0.5;
+    QTest::newRow("almost home") << 27000 << 1.0 / 14;
+}
+
+void TestSceneItem::tRunsThereAndBackInFourteenSecondsEach()
+{
+    QFETCH(int, ms);
+    QFETCH(qreal, t);
+    SceneView view;
+    view.setSceneKey("rain");
+    view.setAnimated(true);
+    auto *animation = view.findChild<QVariantAnimation *>();
+    QVERIFY(animation);
+    animation->setCurrentTime(ms);
+    QVERIFY2(std::abs(view.t() - t) <= 1.0 / SceneView::stepsPerLeg, qPrintable(QString::number(view.t())));
+}
+
+void TestSceneItem::tAdvancesWhileRunningAndStandsStillWhenReduced()
+{
+    SceneView view;
+    view.setSceneKey("stars");
+    QSignalSpy tSpy(&view, &SceneView::tChanged);
+    view.setAnimated(true);
+    QTRY_VERIFY(view.t() > 0.005);
+
+    view.setReduceMotion(true);
+    const qreal frozen = view.t();
+    const int changes = tSpy.count();
+    QTest::qWait(300);
+    QCOMPARE(view.t(), frozen);
+    QCOMPARE(tSpy.count(), changes);
+
+    // Motion allowed again: it carries on from where it stood.
+    view.setReduceMotion(false);
+    QTRY_VERIFY(view.t() > frozen);
+    QVERIFY(view.t() < frozen + 0.1);
+}
+
+void TestSceneItem::lightTextFollowsKeyAndTheme()
+{
+    SceneView view;
+    QSignalSpy spy(&view, &SceneView::lightTextChanged);
+    view.setSceneKey("morning");
+    QVERIFY(!view.lightText());
+    view.setSceneKey("night");
+    QVERIFY(view.lightText());
+    view.setDark(true);
+    view.setSceneKey("kaaba");
+    QVERIFY(view.lightText());
+    QCOMPARE(spy.count(), 1);
+    view.setDark(false);
+    QVERIFY(!view.lightText());
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestSceneItem::itemInAWindowShowsThePainting()
+{
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(420, 140);
+    SceneView view(window.contentItem());
+    view.setSize(QSizeF(420, 140));
+    view.setSceneKey("aqsa");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const qreal dpr = window.effectiveDevicePixelRatio();
+    QImage shown = window.grabWindow();
+    QVERIFY(maxDifference(shown, paintDirectly("aqsa", false, 0, QSizeF(420, 140), dpr, false, Qt::white)) <= 3);
+    const int renders = view.renderCount();
+    QVERIFY(renders >= 1);
+
+    // Nothing that shows changed: the window may redraw, the scene is not painted again.
+    view.setSceneKey("aqsa");
+    view.setReduceMotion(true);
+    window.grabWindow();
+    QCOMPARE(view.renderCount(), renders);
+
+    view.setDark(true);
+    view.setMirrored(true);
+    shown = window.grabWindow();
+    QCOMPARE(view.renderCount(), renders + 1);
+    QVERIFY(maxDifference(shown, paintDirectly("aqsa", true, 0, QSizeF(420, 140), dpr, true, Qt::white)) <= 3);
+}
+
+QTEST_MAIN(TestSceneItem)
+#include "tst_sceneitem.moc"
