@@ -24,7 +24,7 @@ using DrawMoving = void (*)(Canvas &c, double t);
 
 // A scene's elements in drawing order, split around the one element that moves
 // with t (if any), so a moving scene can keep what lies below and above it.
-struct SceneSpec
+struct SceneRecipe
 {
     const char *key;
     unsigned top, middle, bottom;
@@ -33,7 +33,7 @@ struct SceneSpec
     Draw above;
 };
 
-const std::array<SceneSpec, 21> scenes = {{
+const std::array<SceneRecipe, 21> scenes = {{
     {"morning", 0xBFE3F7, 0xEAF6FB, 0xFFF4DC,
      [](Canvas &c) { sun(c, {0.3 * c.w, 0.42 * c.h}, rgb(0xFFC24A), 0.16 * c.h, true); },
      [](Canvas &c, double t) {
@@ -177,11 +177,11 @@ const std::array<SceneSpec, 21> scenes = {{
      nullptr, nullptr},
 }};
 
-const SceneSpec &specFor(const QString &key)
+const SceneRecipe &recipeFor(const QString &key)
 {
-    for (const SceneSpec &spec : scenes)
-        if (key == QLatin1String(spec.key))
-            return spec;
+    for (const SceneRecipe &recipe : scenes)
+        if (key == QLatin1String(recipe.key))
+            return recipe;
     return scenes.back();
 }
 
@@ -263,7 +263,7 @@ void paintSceneLayer(QPainter &p, const QString &key, bool dark, double t, QSize
     const double h = size.height();
     if (!(w > 0 && h > 0))
         return;
-    const SceneSpec &spec = specFor(key);
+    const SceneRecipe &recipe = recipeFor(key);
     const bool whole = layer == SceneLayer::Whole;
     const bool below = whole || layer == SceneLayer::Below;
     const bool above = whole || layer == SceneLayer::Above;
@@ -283,15 +283,15 @@ void paintSceneLayer(QPainter &p, const QString &key, bool dark, double t, QSize
 
     Canvas canvas{p, w, h};
     if (below) {
-        sky(canvas, rgb(spec.top), rgb(spec.middle), rgb(spec.bottom));
-        if (spec.below)
-            spec.below(canvas);
+        sky(canvas, rgb(recipe.top), rgb(recipe.middle), rgb(recipe.bottom));
+        if (recipe.below)
+            recipe.below(canvas);
     }
-    if (moving && spec.moving)
-        spec.moving(canvas, std::clamp(t, 0.0, 1.0));
+    if (moving && recipe.moving)
+        recipe.moving(canvas, std::clamp(t, 0.0, 1.0));
     if (above) {
-        if (spec.above)
-            spec.above(canvas);
+        if (recipe.above)
+            recipe.above(canvas);
         lightFinish(p, w, h);
         starLattice(p, w, h);
         if (dark)
@@ -313,14 +313,14 @@ void paintScene(QPainter &p, const QString &key, bool dark, double t, QSizeF siz
 QStringList sceneKeys()
 {
     QStringList keys;
-    for (const SceneSpec &spec : scenes)
-        keys << QString::fromLatin1(spec.key);
+    for (const SceneRecipe &recipe : scenes)
+        keys << QString::fromLatin1(recipe.key);
     return keys;
 }
 
 bool sceneMoves(const QString &key)
 {
-    return specFor(key).moving != nullptr;
+    return recipeFor(key).moving != nullptr;
 }
 
 bool sceneUsesLightText(const QString &key, bool dark)
