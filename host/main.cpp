@@ -21,7 +21,6 @@ int main(int argc, char *argv[])
 #endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nuralin"));
-    QGuiApplication::setOrganizationName(QStringLiteral("nuralin"));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(HostWindow::title));
     QGuiApplication::setDesktopFileName(QStringLiteral("nuralin"));
 

@@ -63,7 +63,7 @@ class Program:
                 return False
 
         def lookup():
-            return pyatspi.findDescendant(self.app, match, breadthFirst=True)
+            return pyatspi.findDescendant(self.app, match, breadth_first=True)
         return wait_for(lookup, timeout=timeout, what=f"{role or 'any'} named {name!r}")
 
     def find_all(self, role):
@@ -73,7 +73,7 @@ class Program:
     def press(node):
         actions = node.queryAction()
         for i in range(actions.nActions):
-            if actions.getName(i) in ("press", "click", "activate"):
+            if actions.getName(i).lower() in ("press", "click", "activate", "toggle"):
                 actions.doAction(i)
                 return
         raise E2EError(f"{node.name!r} has no press action")
