@@ -15,3 +15,23 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/Main.qml
   ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
 )
+
+# Themes, fonts, icons and the shared page elements
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/palette.h ${NURALIN_SUBDIR}/palette.cpp
+  ${NURALIN_SUBDIR}/icons.h ${NURALIN_SUBDIR}/icons.cpp
+)
+list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/themepalette.h ${NURALIN_SUBDIR}/themepalette.cpp
+  ${NURALIN_SUBDIR}/fonts.h ${NURALIN_SUBDIR}/fonts.cpp
+  ${NURALIN_SUBDIR}/iconset.h ${NURALIN_SUBDIR}/iconset.cpp
+  ${NURALIN_SUBDIR}/starlattice.h ${NURALIN_SUBDIR}/starlattice.cpp
+  ${NURALIN_SUBDIR}/numberbadgeitem.h ${NURALIN_SUBDIR}/numberbadgeitem.cpp
+)
+list(APPEND APP_QML
+  ${NURALIN_SUBDIR}/qml/Icon.qml
+  ${NURALIN_SUBDIR}/qml/PageHeader.qml
+  ${NURALIN_SUBDIR}/qml/SectionHeading.qml
+  ${NURALIN_SUBDIR}/qml/NumberBadge.qml
+  ${NURALIN_SUBDIR}/qml/PressFeedback.qml
+)

@@ -1,6 +1,8 @@
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/numerals.h ${NURALIN_SUBDIR}/numerals.cpp
 )
 list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/numeralsqml.h ${NURALIN_SUBDIR}/numeralsqml.cpp
 )
 list(APPEND APP_QML
 )

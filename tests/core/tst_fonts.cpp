@@ -1,0 +1,128 @@
+#include "core/fonts.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<FontRole>)
+
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roleOf_data();
+    void roleOf();
+    void mapping_data();
+    void mapping();
+    void vendoredFontsResolve();
+    void unreadableFilesAreSkipped();
+};
+
+void TestFonts::roleOf_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<std::optional<FontRole>>("role");
+
+    const std::optional<FontRole> none;
+    QTest::newRow("plex") << QStringLiteral("IBM Plex Sans Arabic") << std::optional(FontRole::Plex);
+    QTest::newRow("plex weight name") << QStringLiteral("IBM Plex Sans Arabic SemiBold") << std::optional(FontRole::Plex);
+    QTest::newRow("amiri") << QStringLiteral("Amiri") << std::optional(FontRole::Amiri);
+    QTest::newRow("amiri lower case") << QStringLiteral("amiri") << std::optional(FontRole::Amiri);
+    QTest::newRow("amiri quran") << QStringLiteral("Amiri Quran") << std::optional(FontRole::AmiriQuran);
+    QTest::newRow("amiri quran upper case") << QStringLiteral("AMIRI QURAN") << std::optional(FontRole::AmiriQuran);
+    QTest::newRow("scheherazade new") << QStringLiteral("Scheherazade New") << std::optional(FontRole::Scheherazade);
+    QTest::newRow("icons round") << QStringLiteral("Material Icons Round") << std::optional(FontRole::IconsRound);
+    QTest::newRow("icons outlined") << QStringLiteral("Material Icons Outlined") << std::optional(FontRole::IconsOutlined);
+    QTest::newRow("with foundry") << QStringLiteral("Amiri [Khaled Hosny]") << std::optional(FontRole::Amiri);
+    QTest::newRow("old scheherazade") << QStringLiteral("Scheherazade") << none;
+    QTest::newRow("filled icons") << QStringLiteral("Material Icons") << none;
+    QTest::newRow("longer word") << QStringLiteral("Amiriyya") << none;
+    QTest::newRow("unrelated") << QStringLiteral("DejaVu Sans") << none;
+    QTest::newRow("empty") << QStringLiteral("") << none;
+}
+
+void TestFonts::roleOf()
+{
+    QFETCH(QString, family);
+    QFETCH(std::optional<FontRole>, role);
+    QCOMPARE(fontRoleOf(family), role);
+}
+
+void TestFonts::mapping_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("amiri");
+    QTest::addColumn<QString>("amiriQuran");
+    QTest::addColumn<QString>("plex");
+    QTest::addColumn<QString>("iconsRound");
+
+    const QString fb = QStringLiteral("Fallback Sans");
+    QTest::newRow("nothing registered") << QStringList{} << fb << fb << fb << fb;
+    QTest::newRow("quran only: amiri falls back")
+        << QStringList{"Amiri Quran"} << fb << QStringLiteral("Amiri Quran") << fb << fb;
+    QTest::newRow("quran listed first")
+        << QStringList{"Amiri Quran", "Amiri"} << QStringLiteral("Amiri") << QStringLiteral("Amiri Quran") << fb << fb;
+    QTest::newRow("plain family beats weight name")
+        << QStringList{"IBM Plex Sans Arabic SemiBold", "IBM Plex Sans Arabic"} << fb << fb
+        << QStringLiteral("IBM Plex Sans Arabic") << fb;
+    QTest::newRow("weight name when nothing else")
+        << QStringList{"IBM Plex Sans Arabic Bold"} << fb << fb << QStringLiteral("IBM Plex Sans Arabic Bold") << fb;
+    QTest::newRow("declared spelling kept")
+        << QStringList{"DejaVu Sans", "material icons round"} << fb << fb << fb
+        << QStringLiteral("material icons round");
+}
+
+void TestFonts::mapping()
+{
+    QFETCH(QStringList, families);
+    const FontFamilies f = mapFontFamilies(families, QStringLiteral("Fallback Sans"));
+    QTEST(f.amiri, "amiri");
+    QTEST(f.amiriQuran, "amiriQuran");
+    QTEST(f.plex, "plex");
+    QTEST(f.iconsRound, "iconsRound");
+}
+
+void TestFonts::vendoredFontsResolve()
+{
+    const QStringList declared = registerFonts(QStringLiteral(NURALIN_SOURCE_DIR "/assets/fonts"));
+    for (const char *family : {"IBM Plex Sans Arabic", "Amiri", "Amiri Quran", "Scheherazade New",
+                               "Material Icons Round", "Material Icons Outlined"})
+        QVERIFY2(declared.contains(QLatin1String(family)), family);
+
+    const Fonts fonts;
+    QCOMPARE(fonts.plex(), QStringLiteral("IBM Plex Sans Arabic"));
+    QCOMPARE(fonts.amiri(), QStringLiteral("Amiri"));
+    QCOMPARE(fonts.amiriQuran(), QStringLiteral("Amiri Quran"));
+    QCOMPARE(fonts.scheherazade(), QStringLiteral("Scheherazade New"));
+    QCOMPARE(fonts.iconsRound(), QStringLiteral("Material Icons Round"));
+    QCOMPARE(fonts.iconsOutlined(), QStringLiteral("Material Icons Outlined"));
+    // Each name selects that very font, not a substitute, in both weights used.
+    for (const QString &family : {fonts.plex(), fonts.amiri(), fonts.scheherazade()}) {
+        QFont regular(family);
+        QCOMPARE(QFontInfo(regular).family(), family);
+        QFont bold(family);
+        bold.setBold(true);
+        QCOMPARE(QFontInfo(bold).family(), family);
+        QVERIFY(QFontInfo(bold).bold());
+    }
+}
+
+void TestFonts::unreadableFilesAreSkipped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile junk(dir.filePath(QStringLiteral("Broken.ttf")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a font");
+    junk.close();
+    QFile text(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.close();
+    QCOMPARE(registerFonts(dir.path()), QStringList());
+    QCOMPARE(registerFonts(dir.filePath(QStringLiteral("missing"))), QStringList());
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
