@@ -6,3 +6,9 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/TasbeehPage.qml
   ${NURALIN_SUBDIR}/qml/ArticlesPage.qml
 )
+
+# Search and the tasbeeh counter
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/search.h ${NURALIN_SUBDIR}/search.cpp
+  ${NURALIN_SUBDIR}/tasbeeh.h ${NURALIN_SUBDIR}/tasbeeh.cpp
+)

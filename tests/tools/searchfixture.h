@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/bookcontent.h"
+#include "core/contentloader.h"
+#include "tools/search.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPair>
+
+#include <memory>
+
+namespace SearchFixture {
+
+inline DhikrItem item(qint64 id, const QString &text, const QString &textEn = {},
+                      const QString &translitEn = {}, const QStringList &verseMeanings = {})
+{
+    DhikrItem it;
+    it.id = id;
+    it.text = text;
+    it.textEn = textEn;
+    it.translitEn = translitEn;
+    for (const QString &t : verseMeanings)
+        it.quranEn.append({3, 173, t, {}});
+    it.reviewStatus = QStringLiteral("approved");
+    return it;
+}
+
+inline Chapter chapter(qint64 num, const QString &title, std::optional<QString> titleEn,
+                       const QList<DhikrItem> &items)
+{
+    Chapter c;
+    c.num = num;
+    c.title = title;
+    c.titleEn = std::move(titleEn);
+    c.items = items;
+    return c;
+}
+
+// Three chapters and two extra sections, small enough to know every hit by heart.
+// The extra sections are inserted out of order: the search must still visit 1001 first.
+inline std::unique_ptr<BookContent> book()
+{
+    auto content = std::make_unique<BookContent>();
+    content->chapters = {
+        chapter(1, QStringLiteral("أذكار الصباح"), QStringLiteral("Morning"),
+                {item(1, QStringLiteral("أَصْبَحْنَا وَأَصْبَحَ الْمُلْكُ لِلَّهِ"),
+                      QStringLiteral("We have reached the morning and so has the dominion of Allah"),
+                      QStringLiteral("Asbahna wa asbahal-mulku lillah")),
+                 item(2, QStringLiteral("سُبْحَانَ اللَّهِ وَبِحَمْدِهِ (مائة مرة)"),
+                      QStringLiteral("Glory is to Allah and praise is to Him"),
+                      QStringLiteral("Subhan Allahi wa bihamdihi"))}),
+        chapter(2, QStringLiteral("دعاء الكرب"), QStringLiteral("Distress"),
+                {item(3, QStringLiteral("لاَ إِلَهَ إِلاَّ اللَّهُ الْعَظِيمُ الْحَلِيمُ")),
+                 item(4, QStringLiteral("﴿حَسْبُنَا اللَّهُ وَنِعْمَ الْوَكِيلُ﴾"), {}, {},
+                      {QStringLiteral("Sufficient for us is Allah, and [He is] the best Disposer of affairs.")}),
+                 item(5, QStringLiteral("اللَّهُمَّ رَحْمَتَكَ أَرْجُو فَلاَ تَكِلْنِي إِلَى نَفْسِي"),
+                      QStringLiteral("O Allah, it is Your mercy that I hope for"))}),
+        chapter(3, QStringLiteral("التَّسْبِيح: سُبْحَانَ اللَّهِ"), std::nullopt,
+                {item(6, QStringLiteral("سُبْحَانَ اللَّهِ الْعَظِيمِ")),
+                 item(7, QStringLiteral("وَصَلَّى اللَّهُ عَلَى نَبِيِّنَا مُحَمَّدٍ")),
+                 item(8, QStringLiteral("⟨عنوان⟩\n﴿الْحَمْدُ لِلَّهِ ۝١﴾"))}),
+    };
+    content->extrasById.insert(
+        1002, chapter(1002, QStringLiteral("أدعية قرآنية"), QStringLiteral("Quranic Duas"),
+                      {item(400, QStringLiteral("﴿رَبَّنَآ ءَاتِنَا فِي ٱلدُّنۡيَا حَسَنَةٗ﴾"),
+                            {}, {}, {QStringLiteral("Our Lord, give us in this world [that which is] good")}),
+                       item(401, QStringLiteral("﴿مَا شَآءَ ٱللَّهُ لَا قُوَّةَ إِلَّا بِٱللَّهِ﴾"))}));
+    content->extrasById.insert(
+        1001, chapter(1001, QStringLiteral("أدعية للأمة"), QStringLiteral("Duas for the Ummah"),
+                      {item(300, QStringLiteral("رَحِمَهُ اللَّهُ وَغَفَرَ لَهُ")),
+                       item(301, QStringLiteral("يَا عَلِيُّ يَا عَظِيمُ"))}));
+    linkItems(*content);
+    return content;
+}
+
+// A hit as (section number, item id), item id 0 for a chapter hit.
+using HitKey = QPair<qint64, qint64>;
+
+inline QList<HitKey> keys(const QList<SearchHit> &hits)
+{
+    QList<HitKey> out;
+    for (const SearchHit &hit : hits)
+        out.append({hit.chapter->num, hit.item ? hit.item->id : 0});
+    return out;
+}
+
+// The shipped book, or null when it is not there.
+inline std::shared_ptr<const BookContent> shippedBook()
+{
+    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const ContentLoadResult result = parseContent(file.readAll());
+    if (!result.content)
+        qWarning("the shipped book does not load: %s", qPrintable(result.error));
+    return result.content;
+}
+
+} // namespace SearchFixture
