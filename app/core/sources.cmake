@@ -1,6 +1,8 @@
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/settingsstore.h ${NURALIN_SUBDIR}/settingsstore.cpp
   ${NURALIN_SUBDIR}/progressstore.h ${NURALIN_SUBDIR}/progressstore.cpp
+  ${NURALIN_SUBDIR}/startupservices.h
+  ${NURALIN_SUBDIR}/startup.h ${NURALIN_SUBDIR}/startup.cpp
   ${NURALIN_SUBDIR}/settingstypes.h
   ${NURALIN_SUBDIR}/bookcontent.h ${NURALIN_SUBDIR}/bookcontent.cpp
   ${NURALIN_SUBDIR}/collections.h ${NURALIN_SUBDIR}/collections.cpp
@@ -8,10 +10,17 @@ list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/contentschema.h ${NURALIN_SUBDIR}/contentschema.cpp
 )
 list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/bookhandle.h ${NURALIN_SUBDIR}/bookhandle.cpp
+  ${NURALIN_SUBDIR}/chapterview.h ${NURALIN_SUBDIR}/chapterview.cpp
+  ${NURALIN_SUBDIR}/dhikrview.h ${NURALIN_SUBDIR}/dhikrview.cpp
+  ${NURALIN_SUBDIR}/chapterlistmodel.h ${NURALIN_SUBDIR}/chapterlistmodel.cpp
+  ${NURALIN_SUBDIR}/tapripple.h ${NURALIN_SUBDIR}/tapripple.cpp
   ${NURALIN_SUBDIR}/entry.cpp
   ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
 )
 list(APPEND APP_QML
+  ${NURALIN_SUBDIR}/qml/AppFrame.qml
+  ${NURALIN_SUBDIR}/qml/Navigator.qml
   ${NURALIN_SUBDIR}/qml/Main.qml
   ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
 )

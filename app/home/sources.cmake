@@ -17,3 +17,11 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/scenerandom.h
   ${NURALIN_SUBDIR}/sceneitem.h ${NURALIN_SUBDIR}/sceneitem.cpp
 )
+
+# Home screen and chapter index
+list(APPEND CORE_SOURCES
+)
+list(APPEND APP_SOURCES
+)
+list(APPEND APP_QML
+)
