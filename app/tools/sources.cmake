@@ -13,6 +13,8 @@ list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/tasbeeh.h ${NURALIN_SUBDIR}/tasbeeh.cpp
 )
 list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/searchmodel.h ${NURALIN_SUBDIR}/searchmodel.cpp
+  ${NURALIN_SUBDIR}/tasbeehmodel.h ${NURALIN_SUBDIR}/tasbeehmodel.cpp
 )
 
 # Views of search, the tasbeeh counter, the articles, the Names and the collections
