@@ -10,4 +10,5 @@ list(APPEND APP_QML
 )
 # Haptic pulses (the desktop has none)
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/haptics.h ${NURALIN_SUBDIR}/haptics.cpp
 )

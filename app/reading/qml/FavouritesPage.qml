@@ -1,27 +1,123 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Nuralin
 
-// Header only: the page's content is built in its own change.
+// The favourites tab: the saved remembrances in the order they were saved, each
+// opening a one-page reader; a short explanation while there are none.
 Item {
+    id: page
     objectName: "favouritesPage"
+
+    function openReader(itemId) {
+        Navigator.push(Qt.resolvedUrl("ReaderPage.qml"), {
+                           itemIds: [itemId],
+                           startIndex: 0,
+                           title: AppRoot.english ? "Favorite" : "مفضل",
+                           eveningMode: false
+                       })
+    }
+
+    FavouritesModel {
+        id: favourites
+        progress: AppRoot.progress
+        book: AppRoot.book
+        english: AppRoot.english
+        fontSetting: AppRoot.settings.font
+    }
+
+    component Header: PageHeader {
+        Text {
+            text: AppRoot.english ? "Favorites" : "المفضلة"
+            font.family: Fonts.amiri
+            font.pixelSize: 32
+            font.bold: true
+            color: "white"
+            topPadding: 14
+            bottomPadding: 22
+            leftPadding: 20
+            rightPadding: 20
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+
     ColumnLayout {
+        objectName: "favouritesEmpty"
         anchors.fill: parent
+        visible: favourites.count === 0
         spacing: 0
-        PageHeader {
+
+        Header { Layout.fillWidth: true }
+
+        Item {
             Layout.fillWidth: true
-            Text {
-                text: AppRoot.english ? "Favorites" : "المفضلة"
-                font.family: Fonts.amiri
-                font.pixelSize: 32
-                font.bold: true
-                color: "white"
-                topPadding: 14
-                bottomPadding: 22
-                leftPadding: 20
-                rightPadding: 20
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 0
+                Icon {
+                    Layout.alignment: Qt.AlignHCenter
+                    code: 0xF737
+                    size: 64
+                    color: Qt.alpha(AppRoot.palette.ornament, 0.5)
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: AppRoot.english ? "No favorites added yet" : "ليس لديك أذكار مفضلة بعد"
+                    color: AppRoot.palette.text
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(18 * AppRoot.uiTextScale)
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: AppRoot.english ? "Tap the heart icon on any dhikr to save it here"
+                                          : "اضغط على رمز القلب في أي ذكر لحفظه هنا"
+                    color: AppRoot.palette.mutedText
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                }
             }
         }
-        Item { Layout.fillHeight: true }
+    }
+
+    ListView {
+        id: list
+        objectName: "favouritesList"
+        anchors.fill: parent
+        visible: favourites.count > 0
+        model: favourites
+        spacing: 10
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Item {
+            width: list.width
+            height: pageHeader.implicitHeight + 16
+            Header {
+                id: pageHeader
+                width: parent.width
+            }
+        }
+        footer: Item { width: list.width; height: 24 }
+
+        delegate: FavouriteRow {
+            x: 16
+            width: list.width - 32
+            bodyFamily: favourites.bodyFamily === "Amiri" ? Fonts.amiri : Fonts.scheherazade
+            onOpen: page.openReader(itemId)
+            onRemove: AppRoot.progress.toggleFavourite(itemId)
+            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(index, ListView.Contain)
+        }
     }
 }

@@ -1,0 +1,5 @@
+#include "platform/haptics.h"
+
+void DesktopHaptics::pulse(HapticKind)
+{
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/settingsstore.h"
+#include "platform/haptics.h"
+#include "reading/feedbackplan.h"
+#include "reading/tickplayer.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The tick and the haptic pulses that confirm a count, as the "cSound" and "haptics"
+// settings allow. The completion flash belongs to the page that counts.
+//
+//   RepetitionCounter { onTapped: CounterFeedback.counted(nowComplete) }
+class CounterFeedback : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Read on every event, so a settings change applies to the next count.
+    using SettingsSource = std::function<Settings()>;
+
+    CounterFeedback(SettingsSource settings, std::unique_ptr<Haptics> haptics,
+                    std::unique_ptr<TickPlayer> ticks, QObject *parent = nullptr);
+    ~CounterFeedback() override;
+
+    // The program's instance: settings from AppRoot, the desktop haptics and the
+    // packaged tick sound.
+    static CounterFeedback *create(QQmlEngine *engine, QJSEngine *);
+
+    // A remembrance count; `completed` when it reached the item's target.
+    Q_INVOKABLE void counted(bool completed);
+    // A tasbeeh count; `roundDone` when it completed a round.
+    Q_INVOKABLE void tasbeehCounted(bool roundDone);
+    // The sample tick when the user turns the counter sound on.
+    Q_INVOKABLE void soundSwitchedOn();
+    // One tick, whatever the settings.
+    Q_INVOKABLE void playTick();
+
+private:
+    void give(CountEvent event);
+
+    SettingsSource m_settings;
+    std::unique_ptr<Haptics> m_haptics;
+    std::unique_ptr<TickPlayer> m_ticks;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/bookhandle.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class ClipboardService;
+class ShareSheet;
+
+// Copying and sharing a remembrance as plain text, for the copy sheet and the
+// reader's Share button. The text of a copy or share is built from the book at the
+// moment of the call, in the interface language.
+//
+//   DhikrSharing { id: sharing; book: AppRoot.book; english: AppRoot.english }
+//   sharing.copy(itemId, true); sharing.share(itemId, page.mapToItem(null, 0, 0, page.width, page.height))
+class DhikrSharing : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(BookHandle *book READ book WRITE setBook NOTIFY bookChanged)
+    Q_PROPERTY(bool english READ english WRITE setEnglish NOTIFY englishChanged)
+
+public:
+    explicit DhikrSharing(QObject *parent = nullptr);
+    ~DhikrSharing() override;
+
+    BookHandle *book() const { return m_book; }
+    void setBook(BookHandle *book);
+    bool english() const { return m_english; }
+    void setEnglish(bool english);
+
+    // The services used; by default the system clipboard and the platform share sheet.
+    void setClipboard(std::unique_ptr<ClipboardService> clipboard);
+    void setShareSheet(std::unique_ptr<ShareSheet> sheet);
+
+    // Empty for an id the book does not hold.
+    Q_INVOKABLE QString arabicOnly(qint64 itemId) const;
+    Q_INVOKABLE QString fullText(qint64 itemId) const;
+
+    // Puts the Arabic text alone, or the full text with helps and reference, on the
+    // clipboard. False when there is no such item or the clipboard refused it.
+    Q_INVOKABLE bool copy(qint64 itemId, bool withReference);
+    // Hands the full text to the share sheet. `origin` is where the request came from
+    // in window coordinates (empty when unknown); a mail composer has no use for it.
+    Q_INVOKABLE bool share(qint64 itemId, const QRectF &origin = QRectF());
+
+signals:
+    void bookChanged();
+    void englishChanged();
+
+private:
+    const DhikrItem *item(qint64 id) const;
+
+    QPointer<BookHandle> m_book;
+    bool m_english = false;
+    std::unique_ptr<ClipboardService> m_clipboard;
+    std::unique_ptr<ShareSheet> m_shareSheet;
+};

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// The top of a chapter page: a painted scene or the plain gradient header behind
+// the back button, the title, today's progress and the two actions.
+Item {
+    id: header
+
+    property string title
+    property string subtitle
+    property string sceneKey
+    property bool showReset: false
+
+    signal startReading()
+    signal resetCounts()
+
+    // Light text everywhere except over a scene in a light theme.
+    readonly property bool darkText: sceneKey !== "" && !AppRoot.palette.isDark
+    readonly property color ink: darkText ? "#14201C" : "white"
+    readonly property color subtitleInk: darkText ? "#33413C" : Qt.rgba(1, 1, 1, 0.7)
+
+    implicitHeight: column.implicitHeight + 34
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: header.sceneKey !== "" ? scene : plain
+    }
+    Component {
+        id: scene
+        SceneView {
+            objectName: "chapterScene"
+            sceneKey: header.sceneKey
+            dark: AppRoot.palette.isDark
+            mirrored: AppRoot.english
+            animated: true
+            reduceMotion: AppRoot.reduceMotion
+        }
+    }
+    Component {
+        id: plain
+        PageHeader {}
+    }
+
+    ColumnLayout {
+        id: column
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            leftMargin: 20
+            rightMargin: 20
+            topMargin: 10
+        }
+        spacing: 0
+
+        ReadingHeaderButton {
+            objectName: "backButton"
+            Layout.leftMargin: -10
+            code: 0xE5C4 // arrow_back
+            flipInRtl: true
+            tint: header.ink
+            label: AppRoot.english ? "Back" : "رجوع"
+            onClicked: Navigator.back()
+        }
+        Text {
+            objectName: "chapterTitle"
+            Layout.fillWidth: true
+            text: header.title
+            color: header.ink
+            font.family: Fonts.amiri
+            font.pixelSize: Math.round(30 * AppRoot.uiTextScale)
+            font.bold: true
+            lineHeight: 1.4
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            objectName: "chapterSubtitle"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: header.subtitle
+            color: header.subtitleInk
+            font.family: Fonts.plex
+            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        RowLayout {
+            Layout.topMargin: 14
+            spacing: 10
+
+            PressFeedback {
+                id: start
+                objectName: "startReading"
+                text: AppRoot.english ? "Start Reading" : "ابدأ القراءة"
+                onClicked: header.startReading()
+
+                Rectangle {
+                    implicitWidth: startRow.implicitWidth + 40
+                    implicitHeight: 44
+                    radius: 18
+                    color: AppRoot.palette.accentColour
+                    RowLayout {
+                        id: startRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Icon {
+                            code: 0xF59C // auto_stories
+                            size: 20
+                            color: AppRoot.palette.onAccent
+                        }
+                        Text {
+                            text: start.text
+                            color: AppRoot.palette.onAccent
+                            font.family: Fonts.plex
+                            font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                            font.bold: true
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+            PressFeedback {
+                id: reset
+                objectName: "resetCount"
+                visible: header.showReset
+                text: AppRoot.english ? "Reset Count" : "تصفير العدّ"
+                onClicked: header.resetCounts()
+
+                Rectangle {
+                    implicitWidth: resetLabel.implicitWidth + 36
+                    implicitHeight: 44
+                    radius: 18
+                    color: reset.pressed ? Qt.alpha(header.ink, 0.12) : "transparent"
+                    border.width: 1.2
+                    border.color: Qt.alpha(header.ink, 0.7)
+                    Text {
+                        id: resetLabel
+                        anchors.centerIn: parent
+                        text: reset.text
+                        color: header.ink
+                        font.family: Fonts.plex
+                        font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                        font.weight: Font.DemiBold
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}

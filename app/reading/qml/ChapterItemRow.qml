@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// One remembrance in the chapter list: its star-badge number, the start of its
+// text and today's status chips. Tapping it opens the reader there.
+PressFeedback {
+    id: row
+
+    required property int index
+    required property int number
+    required property string preview
+    required property string meaning
+    required property bool done
+    required property var chips
+
+    // Screen readers hear the number, the start of the text and the status chips.
+    text: [Numerals.uiDigits(number, AppRoot.english), preview]
+          .concat(chips.map(chip => chip.text)).join(AppRoot.english ? ", " : "، ")
+
+    Rectangle {
+        implicitHeight: content.implicitHeight + 28
+        radius: AppRoot.palette.cardRadius
+        color: AppRoot.palette.cardColour
+        border.width: AppRoot.palette.cardBorderWidth
+        border.color: AppRoot.palette.cardBorder
+
+        RowLayout {
+            id: content
+            anchors {
+                left: parent.left
+                right: parent.right
+                verticalCenter: parent.verticalCenter
+                leftMargin: 14
+                rightMargin: 14
+            }
+            spacing: 12
+
+            NumberBadge {
+                Layout.alignment: Qt.AlignTop
+                number: row.number
+                done: row.done
+                size: 42
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Text {
+                    Layout.fillWidth: true
+                    text: row.preview
+                    color: AppRoot.palette.text
+                    font.family: AppRoot.settings.font === "amiri" ? Fonts.amiri : Fonts.scheherazade
+                    font.pixelSize: 18
+                    lineHeight: 1.8
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    Accessible.ignored: true
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    visible: AppRoot.english && row.meaning !== ""
+                    text: row.meaning
+                    color: AppRoot.palette.mutedText
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    lineHeight: 1.5
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    Accessible.ignored: true
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    spacing: 6
+                    visible: row.chips.length > 0
+                    Repeater {
+                        model: row.chips
+                        // 2 more pixels at the end edge make the horizontal gap 8.
+                        Item {
+                            required property var modelData
+                            implicitWidth: chip.implicitWidth + 2
+                            implicitHeight: chip.implicitHeight
+                            width: implicitWidth
+                            height: implicitHeight
+                            StatusChip {
+                                id: chip
+                                anchors.left: parent.left
+                                icon: modelData.icon
+                                text: modelData.text
+                                highlighted: modelData.highlighted
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// One chapter (or extra section): header with today's progress, the chapter's
+// note and guidance, then its remembrances. Counts and chips follow the progress
+// store, so coming back from the reader shows them updated.
+Rectangle {
+    id: page
+    objectName: "chapterPage"
+
+    property int chapterNumber: 0
+    property bool eveningMode: false
+    property string sceneKey: ""
+    property string title: ""
+    readonly property string pageTitle: title !== "" ? title : chapter.title
+
+    color: AppRoot.palette.background
+
+    function openReader(index) {
+        Navigator.push(Qt.resolvedUrl("ReaderPage.qml"), {
+            itemIds: items.itemIds,
+            startIndex: index,
+            title: page.pageTitle,
+            eveningMode: page.eveningMode
+        })
+    }
+
+    ChapterView {
+        id: chapter
+        book: AppRoot.book
+        number: page.chapterNumber
+        english: AppRoot.english
+    }
+    ChapterItemsModel {
+        id: items
+        book: AppRoot.book
+        progress: AppRoot.progress
+        number: page.chapterNumber
+        english: AppRoot.english
+    }
+
+    ListView {
+        id: list
+        objectName: "chapterItems"
+        anchors.fill: parent
+        model: items
+        spacing: 10
+        bottomMargin: 24
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: false
+
+        header: ColumnLayout {
+            width: list.width
+            spacing: 0
+
+            ChapterHeader {
+                Layout.fillWidth: true
+                title: page.pageTitle
+                subtitle: items.subtitle
+                sceneKey: page.sceneKey
+                showReset: items.completedCount > 0
+                onStartReading: page.openReader(0)
+                onResetCounts: items.resetCounts()
+            }
+            ChapterNoteBox {
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                visible: chapter.note !== ""
+                note: chapter.note
+            }
+            ChapterGuideBox {
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                visible: chapter.guide.length > 0
+                lines: chapter.guide
+            }
+            Item { implicitHeight: 16 }
+        }
+
+        delegate: ChapterItemRow {
+            x: 16
+            width: list.width - 32
+            onClicked: page.openReader(index)
+        }
+    }
+}

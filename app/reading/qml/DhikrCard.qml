@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Nuralin
+
+// One remembrance as a vertically scrolling column of blocks: the evening wording,
+// the Arabic text, the English helps, the chips, older wordings, notes, the virtue
+// and the references. Which blocks show is decided by DhikrCardModel.
+Flickable {
+    id: root
+
+    property int itemId: 0
+    property bool eveningMode: false
+
+    readonly property real cardSize: 24 * AppRoot.settings.textScale
+    readonly property real lineFactor: AppRoot.settings.lineHeight
+    readonly property bool english: AppRoot.english
+
+    // Scrolls by a number of pixels (negative: up), within the content.
+    function scrollBy(pixels) {
+        contentY = Math.max(0, Math.min(contentHeight - height, contentY + pixels))
+    }
+
+    objectName: "dhikrCard"
+    contentWidth: width
+    contentHeight: column.implicitHeight + column.y + 32
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    flickableDirection: Flickable.VerticalFlick
+    ScrollBar.vertical: ScrollBar {}
+
+    DhikrView {
+        id: dhikrView
+        book: AppRoot.book
+        itemId: root.itemId
+    }
+
+    DhikrCardModel {
+        id: cardModel
+        book: AppRoot.book
+        itemId: root.itemId
+        eveningMode: root.eveningMode
+        english: root.english
+        takhreej: AppRoot.settings.takhreej
+        cardSize: root.cardSize
+    }
+
+    ColumnLayout {
+        id: column
+        x: 20
+        y: 16
+        width: root.width - 40
+        spacing: 0
+
+        TintedBlock {
+            objectName: "eveningAbove"
+            visible: cardModel.eveningAbove
+            Layout.bottomMargin: 14
+            icon: 0xF0008
+            title: root.english ? "In the evening say" : "في المساء يقول"
+            CardText {
+                text: dhikrView.eveningText
+                font.family: Fonts.amiri
+                size: 0.9 * root.cardSize
+                interfaceText: false
+                lineFactor: root.lineFactor
+            }
+        }
+
+        CardDhikrText {
+            objectName: "dhikrText"
+            text: dhikrView.text
+            fontSize: root.cardSize
+            lineHeight: root.lineFactor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.english ? "Dhikr text" : "نص الذكر"
+            Accessible.description: displayText
+        }
+
+        EnglishHelps {
+            dhikr: dhikrView
+            card: cardModel
+            cardSize: root.cardSize
+            lineFactor: root.lineFactor
+        }
+
+        Flow {
+            objectName: "chipRow"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            spacing: 8
+            InfoChip {
+                objectName: "repeatChip"
+                icon: cardModel.repeatChipIcon
+                text: cardModel.repeatChipText
+            }
+            InfoChip {
+                objectName: "bookNumberChip"
+                icon: cardModel.bookChipIcon
+                text: cardModel.bookChipText
+            }
+        }
+
+        TintedBlock {
+            objectName: "eveningBelow"
+            visible: cardModel.eveningBelow
+            Layout.topMargin: 14
+            icon: 0xF216
+            title: root.english ? "In the evening say" : "وإذا أمسى قال"
+            CardText {
+                text: dhikrView.eveningText
+                font.family: Fonts.amiri
+                size: 0.8 * root.cardSize
+                interfaceText: false
+                lineFactor: root.lineFactor
+                color: AppRoot.palette.mutedText
+            }
+        }
+
+        Repeater {
+            model: cardModel.older
+            TintedBlock {
+                required property var modelData
+                objectName: "olderPrint"
+                Layout.topMargin: 14
+                icon: 0xF7EE
+                title: root.english ? "In an older print of the book" : "في طبعة أقدم من الكتاب"
+                OlderPrintColumn {
+                    addition: modelData.addition
+                    wording: modelData.ar
+                    note: cardModel.olderNote
+                    reference: modelData.ref
+                    cardSize: root.cardSize
+                    lineFactor: root.lineFactor
+                }
+            }
+        }
+
+        Repeater {
+            model: dhikrView.remarks
+            TintedBlock {
+                required property var modelData
+                objectName: "remark"
+                Layout.topMargin: 14
+                icon: 0xF854
+                title: root.english ? "Note" : "فائدة"
+                CardDhikrText {
+                    text: modelData.text
+                    fontSize: 0.78 * root.cardSize
+                    lineHeight: root.lineFactor
+                }
+            }
+        }
+
+        TintedBlock {
+            objectName: "virtue"
+            visible: cardModel.virtue
+            Layout.topMargin: 16
+            icon: 0xF596
+            title: root.english ? "Virtue" : "الفضل"
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Repeater {
+                    model: dhikrView.fadl
+                    CardText {
+                        required property string modelData
+                        text: modelData
+                        font.family: Fonts.amiri
+                        size: 0.78 * root.cardSize
+                        interfaceText: false
+                        lineFactor: 1.9
+                    }
+                }
+                CardText {
+                    Layout.topMargin: 4
+                    text: root.english ? "From Sheikh Belmaro’s note on this dhikr (Arabic); its source is below"
+                                       : "من حاشية الشيخ بلمارو على هذا الذكر، ومصدره في التوثيق أدناه"
+                    size: 11.5
+                    color: AppRoot.palette.mutedText
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "referenceRow"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            spacing: 8
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 3
+                code: 0xF8B4
+                size: 18
+                color: AppRoot.palette.ornament
+            }
+            CardText {
+                objectName: "referenceLine"
+                text: cardModel.referenceLine
+                size: 13.5
+                lineFactor: 1.7
+                font.weight: Font.DemiBold
+                color: AppRoot.palette.mutedText
+            }
+        }
+
+        SourceReviewBox {
+            Layout.topMargin: 10
+            title: cardModel.reviewTitle
+            rows: cardModel.reviewRows
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            visible: cardModel.referenceBox
+            active: cardModel.referenceBox
+            sourceComponent: ReferenceBox {
+                card: cardModel
+                dhikr: dhikrView
+                cardSize: root.cardSize
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick
+import Nuralin
+
+// The reader's pages, one remembrance card each, side by side in the reading
+// direction. Swipes snap to whole pages; the wheel and trackpad turn one page per
+// gesture. Only the shown card and its two neighbours are kept alive at rest (at
+// most four while a page turns), so long chapters cost no more than short ones.
+ListView {
+    id: pager
+    objectName: "readerPager"
+
+    property var itemIds: []
+    property bool eveningMode: false
+    property int startIndex: 0
+    // The page the pager rests on, and the page it is heading for during a turn.
+    property int settledIndex: startIndex
+    property int targetIndex: startIndex
+    readonly property bool rightToLeft: LayoutMirroring.enabled
+    // How the wheel turns pages: given the accumulated deltas, the step (-1, 0, 1).
+    property var wheelStep: function (dx, dy) { return 0 }
+
+    signal settled(int index)
+
+    function goToPage(index) {
+        if (index < 0 || index >= count)
+            return
+        turn.stop()
+        targetIndex = index
+        if (AppRoot.reduceMotion || width <= 0) {
+            positionViewAtIndex(index, ListView.Beginning)
+            settle(index)
+            return
+        }
+        // A long jump starts next to its target: the turn shows one page sliding in
+        // instead of building every card on the way.
+        const from = Math.abs(index - settledIndex) > 1 ? index + (index > settledIndex ? -1 : 1)
+                                                         : settledIndex
+        positionViewAtIndex(from, ListView.Beginning)
+        const start = contentX
+        positionViewAtIndex(index, ListView.Beginning)
+        const end = contentX
+        contentX = start
+        turn.from = start
+        turn.to = end
+        turn.start()
+    }
+
+    function settle(index) {
+        targetIndex = index
+        if (index === settledIndex)
+            return
+        settledIndex = index
+        settled(index)
+    }
+
+    orientation: ListView.Horizontal
+    snapMode: ListView.SnapOneItem
+    boundsBehavior: Flickable.StopAtBounds
+    flickDeceleration: 4000
+    keyNavigationEnabled: false
+    highlightFollowsCurrentItem: false
+    clip: true
+    // Half a page on either side reaches into both neighbours and no further.
+    cacheBuffer: Math.max(0, Math.floor(width / 2))
+    model: itemIds
+
+    delegate: Item {
+        required property var modelData
+        required property int index
+        width: pager.width
+        height: pager.height
+
+        DhikrCard {
+            anchors.fill: parent
+            itemId: modelData
+            eveningMode: pager.eveningMode
+        }
+    }
+
+    Component.onCompleted: positionViewAtIndex(startIndex, ListView.Beginning)
+    onWidthChanged: if (!turn.running) positionViewAtIndex(settledIndex, ListView.Beginning)
+    onMovementStarted: turn.stop()
+    onMovementEnded: {
+        const index = indexAt(contentX + width / 2, height / 2)
+        if (index >= 0)
+            settle(index)
+    }
+
+    NumberAnimation {
+        id: turn
+        target: pager
+        property: "contentX"
+        duration: 420
+        easing.type: Easing.Bezier
+        easing.bezierCurve: [0.215, 0.61, 0.355, 1.0, 1, 1]
+        onFinished: pager.settle(pager.targetIndex)
+    }
+
+    WheelHandler {
+        id: wheel
+        target: null
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        property real dx: 0
+        property real dy: 0
+        property bool spent: false
+        onWheel: event => {
+            // A trackpad keeps sending events after its swipe: one page per gesture.
+            const trackpad = event.pixelDelta.x !== 0 || event.pixelDelta.y !== 0
+            quiet.restart()
+            if (trackpad && spent)
+                return
+            dx += event.angleDelta.x
+            dy += event.angleDelta.y
+            const step = pager.wheelStep(dx, dy)
+            if (step === 0)
+                return
+            dx = 0
+            dy = 0
+            spent = trackpad
+            pager.goToPage(pager.targetIndex + step)
+        }
+    }
+    Timer {
+        id: quiet
+        interval: 220
+        onTriggered: {
+            wheel.dx = 0
+            wheel.dy = 0
+            wheel.spent = false
+        }
+    }
+}

@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// The author's full references for a remembrance, their English rendering where it
+// exists, and the hadith's wordings in the Sunnah books behind an expandable header.
+Rectangle {
+    id: box
+
+    required property DhikrCardModel card
+    required property DhikrView dhikr
+    property real cardSize: 24
+    property bool wordingsOpen: false
+
+    objectName: "referenceBox"
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    color: AppRoot.palette.raised
+    border.width: 1
+    border.color: AppRoot.palette.outline
+    radius: 20
+
+    component Divider: Item {
+        Layout.fillWidth: true
+        implicitHeight: 22
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            color: AppRoot.palette.outline
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            spacing: 8
+            Icon { code: 0xF5D1; size: 20; color: AppRoot.palette.ornament }
+            CardText {
+                text: box.card.referenceBoxTitle
+                size: 15
+                font.bold: true
+                Accessible.role: Accessible.Heading
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: box.card.englishReferences
+            spacing: 0
+            Repeater {
+                model: box.card.englishReferences ? box.dhikr.takhreejEn : []
+                SelectableText {
+                    required property string modelData
+                    Layout.bottomMargin: 6
+                    plainText: modelData
+                    size: box.card.referenceEnglishSize
+                    interfaceText: false
+                    lineFactor: 1.6
+                    direction: "ltr"
+                }
+            }
+            CardText {
+                visible: text !== ""
+                text: box.card.footnotesLine
+                size: 11.5
+                color: Qt.alpha(AppRoot.palette.mutedText, 0.8)
+            }
+            Divider {}
+            CardText {
+                Layout.bottomMargin: 4
+                text: "In Arabic:"
+                size: 12.5
+                font.weight: Font.DemiBold
+                color: AppRoot.palette.mutedText
+            }
+        }
+
+        Repeater {
+            model: box.dhikr.takhreej
+            SelectableText {
+                required property string modelData
+                Layout.bottomMargin: 6
+                plainText: modelData
+                size: box.card.referenceBodySize
+                interfaceText: false
+                lineFactor: 1.9
+                direction: AppRoot.english ? "ltr" : "rtl"
+            }
+        }
+
+        PressFeedback {
+            id: wordingsHeader
+            objectName: "alfazHeader"
+            Layout.fillWidth: true
+            visible: box.dhikr.alfaz.length > 0
+            text: box.card.alfazHeader
+            onClicked: box.wordingsOpen = !box.wordingsOpen
+            Accessible.description: box.wordingsOpen ? (AppRoot.english ? "expanded" : "مفتوح")
+                                                     : (AppRoot.english ? "collapsed" : "مطوي")
+            RowLayout {
+                spacing: 8
+                CardText {
+                    topPadding: 8
+                    bottomPadding: 8
+                    text: wordingsHeader.text
+                    size: 14
+                    font.bold: true
+                    color: AppRoot.palette.accentColour
+                    Accessible.ignored: true
+                }
+                Icon {
+                    code: 0xE5CF // expand_more
+                    size: 24
+                    color: box.wordingsOpen ? AppRoot.palette.accentColour : AppRoot.palette.mutedText
+                    rotation: box.wordingsOpen ? 180 : 0
+                    Behavior on rotation {
+                        enabled: !AppRoot.reduceMotion
+                        NumberAnimation { duration: 200 }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "alfazList"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 10
+            visible: box.wordingsOpen && box.dhikr.alfaz.length > 0
+            spacing: 0
+            Repeater {
+                model: box.wordingsOpen ? box.dhikr.alfaz : []
+                ColumnLayout {
+                    id: wording
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 0
+                    CardDhikrText {
+                        text: wording.modelData.text
+                        fontSize: 0.72 * box.cardSize
+                        lineHeight: 1.95
+                    }
+                    Repeater {
+                        model: wording.modelData.refs
+                        SelectableText {
+                            required property string modelData
+                            plainText: modelData
+                            size: 0.9 * box.card.referenceBodySize
+                            interfaceText: false
+                            lineFactor: 1.9
+                            direction: AppRoot.english ? "ltr" : "rtl"
+                        }
+                    }
+                    Divider {}
+                }
+            }
+        }
+
+        CardText {
+            Layout.bottomMargin: 6
+            text: box.card.referenceBoxCaption
+            size: 11.5
+            color: Qt.alpha(AppRoot.palette.mutedText, 0.8)
+        }
+    }
+}
