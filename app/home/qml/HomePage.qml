@@ -1,27 +1,171 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Nuralin
 
-// Header only: the page's content is built in its own change.
+// The first tab: the book's header, the way back into the last reading, the daily
+// sets with the "Now" badge, and the grid of the other collections.
 Item {
+    id: page
     objectName: "homePage"
-    ColumnLayout {
+
+    function openTile(tile) {
+        if (tile.target === "names")
+            Navigator.push(Qt.resolvedUrl("NamesPage.qml"), {})
+        else if (tile.target === "chapter")
+            Navigator.push(Qt.resolvedUrl("ChapterPage.qml"), {
+                chapterNumber: tile.chapterNumber,
+                eveningMode: tile.eveningMode,
+                sceneKey: tile.sceneKey,
+                title: tile.title
+            })
+        else
+            Navigator.push(Qt.resolvedUrl("CollectionPage.qml"), { collectionKey: tile.key })
+    }
+
+    function openContinue() {
+        Navigator.push(Qt.resolvedUrl("ReaderPage.qml"), {
+            itemIds: continuation.itemIds,
+            startIndex: continuation.index,
+            title: continuation.title,
+            eveningMode: continuation.evening
+        })
+    }
+
+    // Keeps the control that took keyboard focus in view.
+    function ensureVisible(item) {
+        const top = item.mapToItem(content, 0, 0).y
+        const bottom = top + item.height
+        if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top - 16)
+        else if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height + 16)
+    }
+
+    // The reader records its position silently: look again whenever home is shown.
+    function refresh() {
+        continuation.refresh()
+        clock.refresh()
+    }
+    onVisibleChanged: if (visible) refresh()
+    Connections {
+        target: Navigator.stack
+        ignoreUnknownSignals: true
+        function onDepthChanged() {
+            if (Navigator.stack.depth === 1)
+                page.refresh()
+        }
+    }
+
+    DayPeriodClock { id: clock }
+
+    ContinueReading {
+        id: continuation
+        book: AppRoot.book
+        progress: AppRoot.progress
+        english: AppRoot.english
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "homeScroller"
         anchors.fill: parent
-        spacing: 0
-        PageHeader {
-            Layout.fillWidth: true
-            Text {
-                text: AppRoot.english ? "Nuralin" : "نورالين"
-                font.family: Fonts.amiri
-                font.pixelSize: 32
-                font.bold: true
-                color: "white"
-                topPadding: 14
-                bottomPadding: 22
-                leftPadding: 20
-                rightPadding: 20
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            width: scroller.width
+            spacing: 0
+
+            PageHeader {
+                Layout.fillWidth: true
+                HomeHeaderRow {
+                    Layout.fillWidth: true
+                    onFocusTaken: item => page.ensureVisible(item)
+                }
+            }
+
+            ContinueCard {
+                Layout.fillWidth: true
+                position: continuation
+                onOpened: page.openContinue()
+            }
+
+            // The update banner takes this place once updates can be checked.
+            Item {
+                objectName: "updateBannerSlot"
+                Layout.fillWidth: true
+                implicitHeight: 0
+            }
+
+            SectionHeading {
+                Layout.fillWidth: true
+                title: AppRoot.english ? "Daily Adhkar" : "أذكار اليوم"
+            }
+
+            Repeater {
+                model: HomeRows {
+                    section: HomeRows.Daily
+                    english: AppRoot.english
+                    period: clock.period
+                }
+                CollectionTile {
+                    required property var tiles
+                    required property int rowHeight
+                    tileHeight: rowHeight
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.bottomMargin: 14
+                    collection: tiles[0]
+                    onClicked: page.openTile(collection)
+                    onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
+                }
+            }
+
+            SectionHeading {
+                Layout.fillWidth: true
+                title: AppRoot.english ? "Chapters" : "الأبواب"
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 24
+                spacing: 12
+
+                Repeater {
+                    model: HomeRows {
+                        section: HomeRows.Grid
+                        english: AppRoot.english
+                    }
+                    RowLayout {
+                        id: gridRow
+                        required property var tiles
+                        required property int rowHeight
+                        required property bool compact
+                        Layout.fillWidth: true
+                        spacing: 12
+                        Repeater {
+                            model: gridRow.tiles
+                            CollectionTile {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1 // equal shares of the row
+                                collection: modelData
+                                tileHeight: gridRow.rowHeight
+                                compact: gridRow.compact
+                                onClicked: page.openTile(collection)
+                                onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
+                            }
+                        }
+                    }
+                }
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }

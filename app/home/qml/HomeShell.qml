@@ -61,6 +61,24 @@ Item {
         easing.bezierCurve: [0.215, 0.61, 0.355, 1.0, 1, 1]
     }
 
+    // Search from anywhere, unless it is already the page on top.
+    Shortcut {
+        sequence: StandardKey.Find
+        enabled: !(Navigator.stack && Navigator.stack.currentItem
+                   && Navigator.stack.currentItem.objectName === "searchScreen")
+        onActivated: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
+    }
+
+    // The settings from anywhere, unless they are already the page on top.
+    Shortcut {
+        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        enabled: !(Navigator.stack && Navigator.stack.currentItem
+                   && Navigator.stack.currentItem.objectName === "settingsScreen")
+        onActivated: Navigator.push(Qt.resolvedUrl("SettingsScreen.qml"), {})
+        // Where the platform's Preferences key is Ctrl+, itself, both entries match.
+        onActivatedAmbiguously: activated()
+    }
+
     Repeater {
         model: 5
         Item {

@@ -1,27 +1,119 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Nuralin
 
-// Header only: the page's content is built in its own change.
+// The second tab: every chapter of the book in order; a row opens its chapter.
 Item {
+    id: page
     objectName: "indexPage"
-    ColumnLayout {
+
+    function openChapter(number) {
+        Navigator.push(Qt.resolvedUrl("ChapterPage.qml"), {
+            chapterNumber: number,
+            eveningMode: false,
+            sceneKey: "",
+            title: ""
+        })
+    }
+
+    // Tab walks the rows in order; the list creates the rows it scrolls to.
+    function focusRow(index) {
+        list.currentIndex = index
+        list.positionViewAtIndex(index, ListView.Contain)
+        if (list.currentItem)
+            list.currentItem.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    ListView {
+        id: list
+        objectName: "chapterList"
         anchors.fill: parent
-        spacing: 0
-        PageHeader {
-            Layout.fillWidth: true
-            Text {
-                text: AppRoot.english ? "Index of Chapters" : "فهرس الأبواب"
-                font.family: Fonts.amiri
-                font.pixelSize: 32
-                font.bold: true
-                color: "white"
-                topPadding: 14
-                bottomPadding: 22
-                leftPadding: 20
-                rightPadding: 20
+        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: false
+        currentIndex: -1
+        ScrollBar.vertical: ScrollBar {}
+
+        model: ChapterIndexModel {
+            book: AppRoot.book
+            english: AppRoot.english
+        }
+
+        header: Item {
+            width: list.width
+            implicitHeight: indexHeader.implicitHeight + 14
+            height: implicitHeight
+            PageHeader {
+                id: indexHeader
+                width: parent.width
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: headerRow.implicitHeight + 14 + 22
+                    RowLayout {
+                        id: headerRow
+                        anchors.fill: parent
+                        anchors.leftMargin: 20
+                        anchors.rightMargin: 20
+                        anchors.topMargin: 14
+                        anchors.bottomMargin: 22
+                        spacing: 0
+                        Text {
+                            Layout.fillWidth: true
+                            text: AppRoot.english ? "Index of Chapters" : "فهرس الأبواب"
+                            font.family: Fonts.amiri
+                            font.pixelSize: Math.round(32 * AppRoot.uiTextScale)
+                            font.bold: true
+                            color: "white"
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft // the start edge once mirrored
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        HeaderIconButton {
+                            objectName: "indexSearchButton"
+                            iconCode: 0xE8B6 // search
+                            iconSize: 28
+                            tip: AppRoot.english ? "Search" : "بحث"
+                            onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
+                            Keys.onTabPressed: event => {
+                                if (list.count > 0)
+                                    page.focusRow(0)
+                                else
+                                    event.accepted = false
+                            }
+                        }
+                    }
+                }
             }
         }
-        Item { Layout.fillHeight: true }
+
+        footer: Item { width: list.width; height: 30 }
+
+        delegate: ChapterRow {
+            required property int index
+            required property int number
+            required property string title
+            required property string countLine
+            objectName: "chapterRow" + number
+            x: 14
+            width: list.width - 28
+            position: index + 1
+            chapterTitle: title
+            countText: countLine
+            onClicked: page.openChapter(number)
+            Keys.onTabPressed: event => {
+                if (index + 1 < list.count)
+                    page.focusRow(index + 1)
+                else
+                    event.accepted = false
+            }
+            Keys.onBacktabPressed: event => {
+                if (index > 0)
+                    page.focusRow(index - 1)
+                else
+                    event.accepted = false
+            }
+        }
     }
 }

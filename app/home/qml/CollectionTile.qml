@@ -1,0 +1,89 @@
+import QtQuick
+import Nuralin
+
+// One built-in collection as a painted tile: the scene of its key behind a column of
+// title, subtitle (full tiles) and badge. The whole tile is one button named by its
+// title and subtitle.
+PressFeedback {
+    id: tile
+
+    // A tile map of HomeRows: key, title, subtitle, sceneKey, accessibleName, badge…
+    property var collection: ({})
+    property int tileHeight: 150
+    property bool compact: false
+
+    readonly property bool darkTheme: AppRoot.palette.isDark
+    readonly property bool lightText: scene.lightText
+    readonly property string badge: collection.badge || ""
+
+    objectName: "tile_" + (collection.key || "")
+    text: collection.accessibleName || ""
+    Accessible.description: badge
+
+    // The focus ring follows the tile's rounded corners.
+    background: Rectangle {
+        objectName: "focusRing"
+        visible: tile.visualFocus
+        color: "transparent"
+        radius: 29
+        border.width: 2
+        border.color: AppRoot.palette.accentColour
+    }
+
+    Item {
+        implicitHeight: tile.tileHeight
+        implicitWidth: 200
+
+        SoftShadow {
+            anchors.fill: parent
+            anchors.margins: -extent
+            anchors.topMargin: 8 - extent
+            anchors.bottomMargin: -8 - extent
+            color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10)
+            cornerRadius: 26
+            blur: 18
+        }
+
+        SceneView {
+            id: scene
+            anchors.fill: parent
+            sceneKey: tile.collection.sceneKey || ""
+            dark: tile.darkTheme
+            mirrored: AppRoot.english
+            animated: true
+            reduceMotion: AppRoot.reduceMotion
+        }
+
+        // Compact tiles put their text at the bottom: a wash keeps it readable.
+        Rectangle {
+            visible: tile.compact
+            anchors.fill: parent
+            radius: 26
+            gradient: Gradient {
+                GradientStop { position: 0.5; color: "transparent" }
+                GradientStop {
+                    position: 1
+                    color: tile.lightText ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(1, 1, 1, 0.75)
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 26
+            color: "transparent"
+            border.width: 1.2
+            border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white"
+            antialiasing: true
+        }
+
+        TileText {
+            id: textColumn
+            tileWidth: parent.width
+            collection: tile.collection
+            compact: tile.compact
+            lightText: tile.lightText
+            darkTheme: tile.darkTheme
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// "Continue where you left off": the stored reading position as a card that opens
+// the reader there. Without a position it is only a little empty space.
+Item {
+    id: card
+
+    property ContinueReading position
+    signal opened()
+
+    readonly property bool shown: position !== null && position.available
+    readonly property string line: shown
+        ? position.title + " • " + Numerals.uiDigits(position.index + 1, AppRoot.english)
+          + " / " + Numerals.uiDigits(position.count, AppRoot.english)
+        : ""
+
+    implicitHeight: shown ? 16 + button.implicitHeight : 4
+
+    PressFeedback {
+        id: button
+        objectName: "continueCard"
+        visible: card.shown
+        enabled: card.shown
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 16
+        text: (AppRoot.english ? "Continue where you left off" : "أكمل من حيث توقفت")
+              + (AppRoot.english ? ", " : "، ") + card.line
+        onClicked: card.opened()
+        background: Rectangle {
+            visible: button.visualFocus
+            color: "transparent"
+            radius: AppRoot.palette.cardRadius + 3
+            border.width: 2
+            border.color: AppRoot.palette.accentColour
+        }
+
+        HomeCardFrame {
+            implicitHeight: row.implicitHeight + 12 + 16
+            RowLayout {
+                id: row
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 6 + 8
+                anchors.bottomMargin: 6 + 8
+                spacing: 16
+
+                Icon {
+                    code: 0xF59C // auto_stories
+                    size: 26
+                    color: AppRoot.palette.ornament
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Text {
+                        Layout.fillWidth: true
+                        text: AppRoot.english ? "Continue where you left off" : "أكمل من حيث توقفت"
+                        font.family: Fonts.plex
+                        font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                        font.bold: true
+                        color: AppRoot.palette.text
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        objectName: "continueLine"
+                        Layout.fillWidth: true
+                        text: card.line
+                        font.family: Fonts.plex
+                        font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                        color: AppRoot.palette.mutedText
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                }
+                Icon {
+                    code: 0xF8F5 // navigate_next, turned in right-to-left layouts
+                    size: 24
+                    color: AppRoot.palette.mutedText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// The home header's row: the book's name and motto, then settings and search.
+Item {
+    id: header
+
+    signal focusTaken(Item item)
+
+    implicitHeight: row.implicitHeight + 14 + 26
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 12
+        anchors.topMargin: 14
+        anchors.bottomMargin: 26
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Text {
+                Layout.fillWidth: true
+                text: AppRoot.english ? "DALMEER" : "دَالْمِير"
+                font.family: Fonts.amiri
+                font.pixelSize: Math.round(34 * AppRoot.uiTextScale)
+                font.bold: true
+                color: "white"
+                lineHeight: 1.3
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                horizontalAlignment: Text.AlignLeft // the start edge once mirrored
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                Layout.fillWidth: true
+                text: AppRoot.english ? "From Quran & Sunnah" : "من أذكار الكتاب والسنة • نُورَالِين"
+                font.family: Fonts.plex
+                font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                color: Qt.rgba(1, 1, 1, 0.85)
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+
+        HeaderIconButton {
+            objectName: "settingsButton"
+            iconCode: 0xE8B8 // settings
+            iconSize: 26
+            tip: AppRoot.english ? "Settings" : "الإعدادات"
+            onClicked: Navigator.push(Qt.resolvedUrl("SettingsScreen.qml"), {})
+            onActiveFocusChanged: if (activeFocus) header.focusTaken(this)
+        }
+        HeaderIconButton {
+            objectName: "searchButton"
+            iconCode: 0xE8B6 // search
+            iconSize: 28
+            tip: AppRoot.english ? "Search" : "بحث"
+            onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
+            onActiveFocusChanged: if (activeFocus) header.focusTaken(this)
+        }
+    }
+}

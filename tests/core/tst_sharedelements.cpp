@@ -1,0 +1,351 @@
+#include "core/approot.h"
+#include "core/progressstore.h"
+#include "core/settingsstore.h"
+#include "core/themepalette.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+extern void qml_register_types_Nuralin();
+
+// The shared page elements as a user, a keyboard and a screen reader meet them.
+class TestSharedElements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pressScalesAndClicks();
+    void pressReleasedOutsideDoesNothing();
+    void reducedMotionKeepsScale();
+    void keysActivate_data();
+    void keysActivate();
+    void screenReaderPress();
+    void focusRingFollowsAccent();
+    void paletteIsReadOnly();
+    void badge_data();
+    void badge();
+    void iconMirroring_data();
+    void iconMirroring();
+    void sectionHeadingStartEdge_data();
+    void sectionHeadingStartEdge();
+    void pageHeaderWrapsItsChild_data();
+    void pageHeaderWrapsItsChild();
+
+private:
+    QQuickItem *load(const QByteArray &qml);
+    QQuickItem *find(const char *name) const;
+    QQuickItem *pressFeedback();
+    AppRoot *root() const;
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ProgressStore> m_progress;
+    QQuickItem *m_item = nullptr;
+};
+
+void TestSharedElements::init()
+{
+    qml_register_types_Nuralin(); // the module registers its types only when asked
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_settings = std::make_unique<SettingsStore>();
+    m_progress = std::make_unique<ProgressStore>();
+    QVERIFY(root());
+    root()->attach(m_settings.get(), m_progress.get(), nullptr, nullptr, true);
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(400, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestSharedElements::cleanup()
+{
+    delete m_item;
+    m_item = nullptr;
+    m_window.reset();
+    m_engine.reset();
+    m_progress.reset();
+    m_settings.reset();
+}
+
+AppRoot *TestSharedElements::root() const
+{
+    return m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
+}
+
+QQuickItem *TestSharedElements::load(const QByteArray &qml)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick\nimport Nuralin\n" + qml, QUrl(QStringLiteral("test.qml")));
+    QObject *object = component.create();
+    if (!object) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    m_item = qobject_cast<QQuickItem *>(object);
+    m_item->setParentItem(m_window->contentItem());
+    return m_item;
+}
+
+QQuickItem *TestSharedElements::find(const char *name) const
+{
+    if (m_item && m_item->objectName() == QLatin1String(name))
+        return m_item;
+    return m_item ? m_item->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
+QQuickItem *TestSharedElements::pressFeedback()
+{
+    QQuickItem *item = load(R"(
+Item {
+    width: 400; height: 300
+    PressFeedback {
+        objectName: "press"
+        x: 100; y: 100
+        text: "Open"
+        Rectangle { objectName: "child"; implicitWidth: 120; implicitHeight: 60; color: "red" }
+    }
+})");
+    return item ? find("press") : nullptr;
+}
+
+void TestSharedElements::pressScalesAndClicks()
+{
+    QQuickItem *press = pressFeedback();
+    QVERIFY(press);
+    QCOMPARE(press->width(), 120.0); // sized by its child
+    QCOMPARE(press->height(), 60.0);
+    QSignalSpy clicked(press, SIGNAL(clicked()));
+    const QPoint centre(160, 130);
+
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(press->scale(), 0.97);
+    QCOMPARE(press->transformOrigin(), QQuickItem::Center);
+    QCOMPARE(clicked.size(), 0); // only a completed tap runs the action
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(press->scale(), 1.0);
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestSharedElements::pressReleasedOutsideDoesNothing()
+{
+    QQuickItem *press = pressFeedback();
+    QVERIFY(press);
+    QSignalSpy clicked(press, SIGNAL(clicked()));
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, QPoint(160, 130));
+    QTRY_COMPARE(press->scale(), 0.97);
+    QTest::mouseMove(m_window.get(), QPoint(380, 280));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(380, 280));
+    QTRY_COMPARE(press->scale(), 1.0);
+    QCOMPARE(clicked.size(), 0);
+}
+
+void TestSharedElements::reducedMotionKeepsScale()
+{
+    m_settings->update([](Settings &s) { s.reduceMotion = true; });
+    QVERIFY(root()->reduceMotion());
+    QQuickItem *press = pressFeedback();
+    QVERIFY(press);
+    QSignalSpy clicked(press, SIGNAL(clicked()));
+    QSignalSpy scaled(press, SIGNAL(scaleChanged()));
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, QPoint(160, 130));
+    QVERIFY(press->property("pressed").toBool());
+    QCOMPARE(press->scale(), 1.0);
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(160, 130));
+    QCOMPARE(press->scale(), 1.0);
+    QCOMPARE(scaled.size(), 0);
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestSharedElements::keysActivate_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void TestSharedElements::keysActivate()
+{
+    QFETCH(int, key);
+    QQuickItem *press = pressFeedback();
+    QVERIFY(press);
+    QSignalSpy clicked(press, SIGNAL(clicked()));
+    QTest::keyClick(m_window.get(), Qt::Key(key));
+    QCOMPARE(clicked.size(), 0); // not focused yet
+    press->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window.get(), Qt::Key(key));
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestSharedElements::screenReaderPress()
+{
+    QQuickItem *press = pressFeedback();
+    QVERIFY(press);
+    QSignalSpy clicked(press, SIGNAL(clicked()));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(press);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Open"));
+    QVERIFY(iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestSharedElements::focusRingFollowsAccent()
+{
+    QQuickItem *press = pressFeedback();
+    QVERIFY(press);
+    QQuickItem *ring = find("focusRing");
+    QVERIFY(ring);
+    QVERIFY(!ring->isVisible());
+    press->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(ring->isVisible());
+    // Drawn just outside the child, so an opaque child cannot cover it.
+    const QRectF ringRect = ring->mapRectToItem(press, ring->boundingRect());
+    QVERIFY(ringRect.contains(QRectF(0, 0, press->width(), press->height()).adjusted(-1, -1, 1, 1)));
+    QObject *border = ring->property("border").value<QObject *>();
+    QVERIFY(border);
+    QCOMPARE(border->property("color").value<QColor>(), QColor(0x0B6B5A));
+    m_settings->update([](Settings &s) { s.accent = Accent::Rose; });
+    QCOMPARE(border->property("color").value<QColor>(), QColor(0x8E2C48));
+}
+
+void TestSharedElements::paletteIsReadOnly()
+{
+    ThemePalette *palette = root()->palette();
+    QVERIFY(palette);
+    const QMetaObject *meta = palette->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        QVERIFY2(!p.isWritable() && p.isConstant(), p.name());
+    }
+    QCOMPARE(palette->property("accentColour").value<QColor>(), QColor(0x0B6B5A));
+    QCOMPARE(palette->property("cardBorderWidth").toReal(), 0.6);
+    // The card border is the outline at 70 % in a light theme.
+    QCOMPARE(palette->property("cardBorder").value<QColor>(), QColor::fromRgba(0xB3E4DDCD));
+}
+
+void TestSharedElements::badge_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("open, Arabic") << 33 << false << false << QStringLiteral("٣٣");
+    QTest::newRow("open, English") << 33 << false << true << QStringLiteral("33");
+    QTest::newRow("done, Arabic") << 7 << true << false << QStringLiteral("مكتمل");
+    QTest::newRow("done, English") << 7 << true << true << QStringLiteral("مكتمل");
+}
+
+void TestSharedElements::badge()
+{
+    QFETCH(int, number);
+    QFETCH(bool, done);
+    QFETCH(bool, english);
+    QFETCH(QString, name);
+    if (english)
+        m_settings->update([](Settings &s) { s.lang = QStringLiteral("en"); });
+    QQuickItem *badge = load(QByteArray("NumberBadge { objectName: \"badge\"; number: ")
+                             + QByteArray::number(number) + "; done: " + (done ? "true" : "false")
+                             + " }");
+    QVERIFY(badge);
+    QCOMPARE(badge->width(), 40.0);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(badge);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QQuickItem *digits = find("badgeDigits");
+    QQuickItem *check = find("badgeCheck");
+    QVERIFY(digits && check);
+    QCOMPARE(digits->isVisible(), !done);
+    QCOMPARE(check->isVisible(), done);
+    if (!done)
+        QCOMPARE(digits->property("text").toString(), name);
+}
+
+void TestSharedElements::iconMirroring_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("flipped");
+
+    QTest::newRow("next, right to left") << 0xF8F5 << true << true;
+    QTest::newRow("next, left to right") << 0xF8F5 << false << false;
+    QTest::newRow("check, right to left") << 0xF636 << true << false;
+}
+
+void TestSharedElements::iconMirroring()
+{
+    QFETCH(int, code);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, flipped);
+    QVERIFY(load(QByteArray("Item { LayoutMirroring.enabled: ") + (rightToLeft ? "true" : "false")
+                 + "; LayoutMirroring.childrenInherit: true\n Icon { objectName: \"icon\"; code: "
+                 + QByteArray::number(code) + " } }"));
+    QQuickItem *icon = find("icon");
+    QVERIFY(icon);
+    QCOMPARE(icon->property("flipped").toBool(), flipped);
+}
+
+void TestSharedElements::sectionHeadingStartEdge_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<qreal>("barX");
+    QTest::newRow("left to right") << false << 20.0;
+    QTest::newRow("right to left") << true << 400.0 - 20 - 4;
+}
+
+void TestSharedElements::sectionHeadingStartEdge()
+{
+    QFETCH(bool, rightToLeft);
+    QVERIFY(load(QByteArray("Item { width: 400; LayoutMirroring.enabled: ") + (rightToLeft ? "true" : "false")
+                 + "; LayoutMirroring.childrenInherit: true\n"
+                   " SectionHeading { objectName: \"heading\"; width: 400; title: \"Morning\" } }"));
+    QQuickItem *heading = find("heading");
+    QQuickItem *bar = find("headingBar");
+    QVERIFY(heading && bar);
+    QFETCH(qreal, barX);
+    QTRY_COMPARE(bar->mapRectToItem(heading, bar->boundingRect()).x(), barX);
+    const QRectF barRect = bar->mapRectToItem(heading, bar->boundingRect());
+    QCOMPARE(barRect.size(), QSizeF(4, 20));
+    QCOMPARE(barRect.y(), 22.0 + (heading->height() - 32 - 20) / 2);
+    QCOMPARE(bar->property("color").value<QColor>(), QColor(0x9A6B1F)); // day ornament
+}
+
+void TestSharedElements::pageHeaderWrapsItsChild_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<qreal>("childX");
+    QTest::newRow("left to right") << false << 0.0;
+    QTest::newRow("right to left") << true << 300.0;
+}
+
+void TestSharedElements::pageHeaderWrapsItsChild()
+{
+    QFETCH(bool, rightToLeft);
+    QVERIFY(load(QByteArray("Item { width: 400; LayoutMirroring.enabled: ") + (rightToLeft ? "true" : "false")
+                 + "; LayoutMirroring.childrenInherit: true\n"
+                   " PageHeader { objectName: \"header\"; width: 400\n"
+                   "  Rectangle { objectName: \"title\"; implicitWidth: 100; implicitHeight: 80 } } }"));
+    QQuickItem *header = find("header");
+    QQuickItem *title = find("title");
+    QVERIFY(header && title);
+    QTRY_COMPARE(header->height(), 80.0);
+    QTEST(title->mapRectToItem(header, title->boundingRect()).x(), "childX");
+}
+
+QTEST_MAIN(TestSharedElements)
+#include "tst_sharedelements.moc"
