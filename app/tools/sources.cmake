@@ -19,6 +19,34 @@ list(APPEND APP_SOURCES
 
 # Views of search, the tasbeeh counter, the articles, the Names and the collections
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/namesgrid.h ${NURALIN_SUBDIR}/namesgrid.cpp
+  ${NURALIN_SUBDIR}/articles.h ${NURALIN_SUBDIR}/articles.cpp
+)
+list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/ornamentshapes.h ${NURALIN_SUBDIR}/ornamentshapes.cpp
+  ${NURALIN_SUBDIR}/tasbeehdial.h ${NURALIN_SUBDIR}/tasbeehdial.cpp
+  ${NURALIN_SUBDIR}/ornamentrule.h ${NURALIN_SUBDIR}/ornamentrule.cpp
+  ${NURALIN_SUBDIR}/nametilebackground.h ${NURALIN_SUBDIR}/nametilebackground.cpp
+  ${NURALIN_SUBDIR}/namesview.h ${NURALIN_SUBDIR}/namesview.cpp
+  ${NURALIN_SUBDIR}/articlemodels.h ${NURALIN_SUBDIR}/articlemodels.cpp
+  ${NURALIN_SUBDIR}/collectionmodel.h ${NURALIN_SUBDIR}/collectionmodel.cpp
+)
+list(APPEND APP_QML
+  ${NURALIN_SUBDIR}/qml/SearchScreen.qml
+  ${NURALIN_SUBDIR}/qml/SearchResultRow.qml
+  ${NURALIN_SUBDIR}/qml/TasbeehChip.qml
+  ${NURALIN_SUBDIR}/qml/TasbeehCountingArea.qml
+  ${NURALIN_SUBDIR}/qml/ArticleCard.qml
+  ${NURALIN_SUBDIR}/qml/ArticlePage.qml
+  ${NURALIN_SUBDIR}/qml/ArticleNotes.qml
+  ${NURALIN_SUBDIR}/qml/NamesPage.qml
+  ${NURALIN_SUBDIR}/qml/NameTile.qml
+  ${NURALIN_SUBDIR}/qml/CollectionPage.qml
+  ${NURALIN_SUBDIR}/qml/CollectionChapterCard.qml
+)
+
+# The settings screen and the About page
+list(APPEND CORE_SOURCES
 )
 list(APPEND APP_SOURCES
 )

@@ -1,27 +1,123 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Nuralin
 
-// Header only: the page's content is built in its own change.
+// The Articles tab: one card per article of the book. An edition without articles
+// says so plainly under the header.
 Item {
+    id: page
     objectName: "articlesPage"
-    ColumnLayout {
+
+    ArticleListModel {
+        id: articles
+        book: AppRoot.book
+        english: AppRoot.english
+    }
+
+    Flickable {
         anchors.fill: parent
-        spacing: 0
-        PageHeader {
-            Layout.fillWidth: true
-            Text {
-                text: AppRoot.english ? "Articles" : "مقالات"
-                font.family: Fonts.amiri
-                font.pixelSize: 32
-                font.bold: true
-                color: "white"
-                topPadding: 14
-                bottomPadding: 22
-                leftPadding: 20
-                rightPadding: 20
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            PageHeader {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 14
+                    Layout.bottomMargin: 22
+                    spacing: 2
+                    Text {
+                        Layout.fillWidth: true
+                        text: "مقالات"
+                        color: "white"
+                        font.family: Fonts.amiri
+                        font.pixelSize: 30
+                        font.bold: true
+                        horizontalAlignment: Text.AlignLeft
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: "من كتب الشيخ بلمارو رحمه الله"
+                        color: Qt.rgba(1, 1, 1, 0.85)
+                        font.family: Fonts.plex
+                        font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                        horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "articlesEmpty"
+                visible: articles.count === 0
+                Layout.fillWidth: true
+                Layout.topMargin: 56
+                Layout.leftMargin: 32
+                Layout.rightMargin: 32
+                spacing: 12
+
+                Icon {
+                    Layout.alignment: Qt.AlignHCenter
+                    code: 0xF59C // auto_stories
+                    size: 44
+                    color: AppRoot.palette.ornament
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: AppRoot.english ? "No articles in this edition" : "لا مقالات في هذه النسخة"
+                    color: AppRoot.palette.text
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(17 * AppRoot.uiTextScale)
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: AppRoot.english ? "Articles will appear here when the book includes them."
+                                          : "ستظهر المقالات هنا حين يتضمّنها الكتاب."
+                    color: AppRoot.palette.mutedText
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    lineHeight: 1.6
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            ColumnLayout {
+                visible: articles.count > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 14
+                Layout.rightMargin: 14
+                Layout.topMargin: 14
+                Layout.bottomMargin: 24
+                spacing: 12
+
+                Repeater {
+                    model: articles
+                    ArticleCard {
+                        Layout.fillWidth: true
+                        onClicked: Navigator.push(Qt.resolvedUrl("ArticlePage.qml"), { articleIndex: articleIndex })
+                    }
+                }
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }

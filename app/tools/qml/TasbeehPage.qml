@@ -1,27 +1,199 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Nuralin
 
-// Header only: the page's content is built in its own change.
+// The bead counter: pick a phrase and a target, then tap anywhere in the middle of the
+// page (or press Space or Enter there) to count. The four numbers live in the progress
+// store and outlive the page.
 Item {
+    id: page
     objectName: "tasbeehPage"
+
+    // The dial's pulse, 0 → 1 on every count.
+    property real pulse: 0
+    readonly property string bodyFamily: AppRoot.settings.font === "amiri" ? Fonts.amiri : Fonts.scheherazade
+
+    function count() {
+        counter.tap()
+        if (!AppRoot.reduceMotion)
+            pulseAnimation.restart()
+    }
+
+    // Coming to the tab puts the keyboard on the counting area, so Space counts at once.
+    onVisibleChanged: if (visible) area.forceActiveFocus()
+
+    TasbeehModel {
+        id: counter
+        progress: AppRoot.progress
+        english: AppRoot.english
+        onTapped: (roundDone, flashText) => {
+            if (roundDone)
+                flash.flash(flashText)
+            CounterFeedback.tasbeehCounted(roundDone)
+        }
+    }
+
+    NumberAnimation {
+        id: pulseAnimation
+        target: page
+        property: "pulse"
+        from: 0
+        to: 1
+        duration: 220
+        onStopped: page.pulse = 0
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
         PageHeader {
             Layout.fillWidth: true
-            Text {
-                text: AppRoot.english ? "Tasbeeh" : "المسبحة"
-                font.family: Fonts.amiri
-                font.pixelSize: 32
-                font.bold: true
-                color: "white"
-                topPadding: 14
-                bottomPadding: 22
-                leftPadding: 20
-                rightPadding: 20
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 14
+                Layout.bottomMargin: 20
+                spacing: 12
+
+                Text {
+                    Layout.fillWidth: true
+                    text: AppRoot.english ? "Tasbeeh" : "المسبحة"
+                    color: "white"
+                    font.family: Fonts.amiri
+                    font.pixelSize: 30
+                    font.bold: true
+                    horizontalAlignment: Text.AlignLeft
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "tasbeehTotal"
+                    visible: counter.totalText !== ""
+                    text: counter.totalText
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.weight: Font.DemiBold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
         }
-        Item { Layout.fillHeight: true }
+
+        ListView {
+            id: phraseStrip
+            objectName: "tasbeehPhrases"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 58
+            orientation: ListView.Horizontal
+            leftMargin: 14
+            rightMargin: 14
+            spacing: 8
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: counter.phrases
+            Accessible.role: Accessible.List
+            Accessible.name: AppRoot.english ? "Phrases" : "الأذكار"
+            delegate: Item {
+                id: phraseCell
+                required property int index
+                required property string modelData
+                width: phraseChip.implicitWidth
+                height: phraseStrip.height
+                TasbeehChip {
+                    id: phraseChip
+                    objectName: "tasbeehPhrase" + phraseCell.index
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: phraseCell.modelData
+                    selected: phraseCell.index === counter.phraseIndex
+                    fontFamily: page.bodyFamily
+                    fontSize: 16
+                    onClicked: counter.choosePhrase(phraseCell.index)
+                }
+            }
+        }
+
+        Flickable {
+            id: counting
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            contentHeight: area.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            TasbeehCountingArea {
+                id: area
+                width: counting.width
+                height: Math.max(counting.height, implicitHeight)
+                counter: counter
+                pulse: page.pulse
+                phraseFamily: page.bodyFamily
+                onCount: page.count()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 14
+            spacing: 8
+
+            Repeater {
+                model: counter.targetChips
+                TasbeehChip {
+                    required property var modelData
+                    objectName: "tasbeehTarget" + modelData.value
+                    label: modelData.label
+                    selected: modelData.selected
+                    onClicked: counter.chooseTarget(modelData.value)
+                }
+            }
+            Item { Layout.fillWidth: true }
+
+            PressFeedback {
+                id: resetButton
+                objectName: "tasbeehReset"
+                text: AppRoot.english ? "Reset" : "تصفير"
+                onClicked: counter.reset()
+
+                Rectangle {
+                    implicitWidth: resetRow.implicitWidth + 32
+                    implicitHeight: 40
+                    radius: 20
+                    color: Qt.alpha(AppRoot.palette.accentColour, resetButton.pressed ? 0.26 : AppRoot.palette.isDark ? 0.22 : 0.13)
+
+                    RowLayout {
+                        id: resetRow
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Icon {
+                            code: 0xE5D5 // refresh
+                            size: 20
+                            color: AppRoot.palette.accentColour
+                        }
+                        Text {
+                            text: resetButton.text
+                            color: AppRoot.palette.accentColour
+                            font.family: Fonts.plex
+                            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                            font.bold: true
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    CompletionFlash {
+        id: flash
+        tintColour: AppRoot.palette.ornament
+        pillColour: AppRoot.palette.accentColour
     }
 }

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// An article's notes, folded under their title until the reader opens them.
+ColumnLayout {
+    id: section
+
+    property string title
+    property var notes: []
+    property bool expanded: false
+
+    spacing: 0
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+
+    PressFeedback {
+        objectName: "articleNotesToggle"
+        Layout.fillWidth: true
+        text: section.title
+        Accessible.role: Accessible.Button
+        Accessible.checkable: true
+        Accessible.checked: section.expanded
+        onClicked: section.expanded = !section.expanded
+
+        Item {
+            implicitHeight: 44
+            implicitWidth: 200
+            RowLayout {
+                anchors.fill: parent
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: section.title
+                    color: AppRoot.palette.accentColour
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                    font.bold: true
+                    horizontalAlignment: Text.AlignLeft
+                    Accessible.ignored: true
+                }
+                Icon {
+                    code: 0xE5CF // expand_more
+                    size: 22
+                    color: AppRoot.palette.accentColour
+                    rotation: section.expanded ? 180 : 0
+                    Behavior on rotation {
+                        enabled: !AppRoot.reduceMotion
+                        NumberAnimation { duration: 200 }
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "articleNotes"
+        visible: section.expanded
+        Layout.fillWidth: true
+        Layout.bottomMargin: 6
+        spacing: 6
+        Repeater {
+            model: section.notes
+            Text {
+                required property string modelData
+                Layout.fillWidth: true
+                text: modelData
+                textFormat: Text.PlainText
+                color: AppRoot.palette.mutedText
+                font.family: Fonts.plex
+                font.pixelSize: 14
+                lineHeight: 1.8
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Nuralin
+
+// One article: headings, paragraphs, the notes folded away, and where it comes from.
+// The article is Arabic, so its body reads right to left in both interface languages.
+Rectangle {
+    id: page
+    objectName: "articlePage"
+
+    property int articleIndex: -1
+    // The reading size: headings, paragraphs and heading bars all follow it.
+    readonly property real bodySize: AppRoot.settings.textScale * 19
+
+    color: AppRoot.palette.background
+
+    ArticleView {
+        id: article
+        book: AppRoot.book
+        articleIndex: page.articleIndex
+        english: AppRoot.english
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            PageHeader {
+                Layout.fillWidth: true
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 20
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 22
+                    spacing: 4
+                    ReadingHeaderButton {
+                        objectName: "backButton"
+                        code: 0xE5C4 // arrow_back
+                        flipInRtl: true
+                        label: AppRoot.english ? "Back" : "رجوع"
+                        onClicked: Navigator.back()
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: article.title
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: Fonts.amiri
+                        font.pixelSize: 26
+                        font.bold: true
+                        horizontalAlignment: AppRoot.english ? Text.AlignRight : Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 16
+                Layout.bottomMargin: 10
+                spacing: 0
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+
+                Repeater {
+                    model: article.blocks
+                    Loader {
+                        required property var modelData
+                        readonly property string blockText: modelData.text
+                        Layout.fillWidth: true
+                        sourceComponent: modelData.kind === "h" ? heading
+                                       : modelData.kind === "pt" ? boldParagraph : paragraph
+                    }
+                }
+            }
+
+            ArticleNotes {
+                visible: article.notes.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 4
+                Layout.bottomMargin: 10
+                title: article.notesTitle
+                notes: article.notes
+            }
+
+            RowLayout {
+                visible: article.source !== ""
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 4
+                Layout.bottomMargin: 30
+                spacing: 8
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 3
+                    code: 0xF815 // info_outline
+                    size: 18
+                    color: AppRoot.palette.ornament
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: article.source
+                    textFormat: Text.PlainText
+                    color: AppRoot.palette.mutedText
+                    font.family: Fonts.plex
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    lineHeight: 1.7
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    Component {
+        id: heading
+        Item {
+            id: headingBlock
+            // The loader that holds this block carries its text.
+            readonly property string blockText: parent ? parent.blockText : ""
+            implicitHeight: 18 + headingRow.implicitHeight + 8
+            RowLayout {
+                id: headingRow
+                y: 18
+                width: parent.width
+                spacing: 10
+                Rectangle {
+                    Layout.preferredWidth: 4
+                    Layout.preferredHeight: 1.3 * page.bodySize
+                    radius: 3
+                    color: AppRoot.palette.ornament
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: headingBlock.blockText
+                    textFormat: Text.PlainText
+                    color: AppRoot.palette.accentColour
+                    font.family: Fonts.amiri
+                    font.bold: true
+                    font.pixelSize: Math.round(1.12 * page.bodySize)
+                    lineHeight: 1.6
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    Component {
+        id: boldParagraph
+        Item {
+            id: boldBlock
+            readonly property string blockText: parent ? parent.blockText : ""
+            implicitHeight: boldText.implicitHeight + 8
+            Text {
+                id: boldText
+                width: parent.width
+                text: boldBlock.blockText
+                textFormat: Text.PlainText
+                color: AppRoot.palette.text
+                font.family: Fonts.amiri
+                font.bold: true
+                font.pixelSize: Math.round(page.bodySize)
+                lineHeight: 1.9
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    Component {
+        id: paragraph
+        Item {
+            id: paragraphBlock
+            readonly property string blockText: parent ? parent.blockText : ""
+            implicitHeight: body.implicitHeight + 10
+            DhikrTextView {
+                id: body
+                width: parent.width
+                height: implicitHeight
+                text: paragraphBlock.blockText
+                fontSize: page.bodySize
+                lineHeight: 1.95
+                alignment: Text.AlignJustify
+                emphasiseQuotes: false
+                fontSetting: AppRoot.settings.font
+                palette: AppRoot.palette
+                fonts: Fonts
+                Accessible.role: Accessible.StaticText
+                Accessible.name: displayText
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Nuralin
+
+// A choice chip of the tasbeeh page: a phrase of the strip or a target. Selected
+// chips are tinted with the accent; the label's font is the caller's.
+PressFeedback {
+    id: chip
+
+    property string label
+    property bool selected: false
+    property string fontFamily: Fonts.plex
+    property int fontSize: Math.round(14 * AppRoot.uiTextScale)
+
+    text: label
+    Accessible.checkable: true
+    Accessible.checked: selected
+
+    Rectangle {
+        implicitWidth: caption.implicitWidth + 28
+        implicitHeight: Math.max(36, caption.implicitHeight + 8)
+        radius: 10
+        color: chip.selected ? AppRoot.palette.chipSelectedFill : AppRoot.palette.chipBackground
+        border.width: chip.selected ? AppRoot.palette.chipSelectedBorderWidth : AppRoot.palette.chipBorderWidth
+        border.color: chip.selected ? AppRoot.palette.chipSelectedBorder : AppRoot.palette.chipBorder
+
+        Text {
+            id: caption
+            anchors.centerIn: parent
+            text: chip.label
+            textFormat: Text.PlainText
+            color: chip.selected ? AppRoot.palette.accentColour : AppRoot.palette.chipLabel
+            font.family: chip.fontFamily
+            font.pixelSize: chip.fontSize
+            font.bold: chip.selected
+            Accessible.ignored: true
+        }
+    }
+}

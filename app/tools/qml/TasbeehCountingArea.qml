@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Nuralin
+
+// The middle of the tasbeeh page, one tap target from edge to edge: the phrase, the
+// dial with the count, the status line. A click, Space, Enter or a screen reader's
+// press counts one; a held key counts once.
+T.AbstractButton {
+    id: area
+
+    required property TasbeehModel counter
+    property real pulse: 0
+    property string phraseFamily: Fonts.scheherazade
+
+    signal count()
+
+    objectName: "tasbeehCountingArea"
+    implicitHeight: column.implicitHeight + 40
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: counter.accessibleLabel
+    Accessible.onPressAction: area.count()
+    onClicked: area.count()
+
+    // Handled before the button's own key handling, so Space never counts twice and the
+    // keyboard's auto-repeat never counts at all.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                area.count()
+        }
+    }
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+            event.accepted = true
+    }
+
+    background: Rectangle {
+        color: "transparent"
+        radius: 16
+        border.width: area.visualFocus ? 2 : 0
+        border.color: AppRoot.palette.accentColour
+    }
+
+    contentItem: Item {
+        ColumnLayout {
+            id: column
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: 0
+
+            Text {
+                objectName: "tasbeehPhrase"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                text: area.counter.phrase
+                textFormat: Text.PlainText
+                color: AppRoot.palette.verseText
+                font.family: area.phraseFamily
+                font.bold: true
+                font.pixelSize: Math.round(30 * Math.min(1.8, Math.max(1.0, AppRoot.settings.textScale)))
+                lineHeight: 1.8
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+
+            Item { Layout.preferredHeight: 6 }
+            OrnamentRule {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 180
+                Layout.preferredHeight: 14
+                ornament: AppRoot.palette.ornament
+            }
+            Item { Layout.preferredHeight: 14 }
+
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 230
+                Layout.preferredHeight: 230
+                scale: AppRoot.reduceMotion ? 1 : 1 + 0.05 * Math.sin(Math.PI * area.pulse)
+
+                TasbeehDial {
+                    objectName: "tasbeehDial"
+                    anchors.fill: parent
+                    progress: area.counter.dialProgress
+                    accentColour: AppRoot.palette.accentColour
+                    ornament: AppRoot.palette.ornament
+                    dark: AppRoot.palette.isDark
+                }
+
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    spacing: 0
+                    Text {
+                        objectName: "tasbeehNumber"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: area.counter.shownText
+                        color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.accentColour
+                        font.family: Fonts.amiri
+                        font.bold: true
+                        font.pixelSize: area.counter.shown < 1000 ? 82 : 58
+                        lineHeight: 1.25
+                        Accessible.ignored: true
+                    }
+                    Icon {
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: area.counter.complete
+                        code: 0xF636 // check
+                        size: 22
+                        color: AppRoot.palette.ornament
+                        accessibleName: AppRoot.english ? "Complete" : "اكتملت"
+                    }
+                }
+            }
+
+            Item { Layout.preferredHeight: 14 }
+            Text {
+                objectName: "tasbeehStatus"
+                Layout.alignment: Qt.AlignHCenter
+                text: area.counter.statusText
+                color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.mutedText
+                font.family: Fonts.plex
+                font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Item { Layout.preferredHeight: 10 }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: AppRoot.english ? "Tap anywhere to count" : "اضغط في أي مكان للعدّ"
+                color: AppRoot.palette.mutedText
+                opacity: 0.8
+                font.family: Fonts.plex
+                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                Accessible.ignored: true
+            }
+        }
+    }
+}
