@@ -47,8 +47,29 @@ list(APPEND APP_QML
 
 # The settings screen and the About page
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/sliderscale.h ${NURALIN_SUBDIR}/sliderscale.cpp
+  ${NURALIN_SUBDIR}/aboutsections.h ${NURALIN_SUBDIR}/aboutsections.cpp
+  ${NURALIN_SUBDIR}/assettextcache.h ${NURALIN_SUBDIR}/assettextcache.cpp
 )
 list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/settingseditor.h ${NURALIN_SUBDIR}/settingseditor.cpp
+  ${NURALIN_SUBDIR}/aboutview.h ${NURALIN_SUBDIR}/aboutview.cpp
+  ${NURALIN_SUBDIR}/assetbundle.h ${NURALIN_SUBDIR}/assetbundle.cpp
+  ${NURALIN_SUBDIR}/fontlicences.h ${NURALIN_SUBDIR}/fontlicences.cpp
 )
 list(APPEND APP_QML
+  ${NURALIN_SUBDIR}/qml/SettingsScreen.qml
+  ${NURALIN_SUBDIR}/qml/PageScroll.qml
+  ${NURALIN_SUBDIR}/qml/SettingsCard.qml
+  ${NURALIN_SUBDIR}/qml/SwitchRow.qml
+  ${NURALIN_SUBDIR}/qml/SliderRow.qml
+  ${NURALIN_SUBDIR}/qml/AccentSwatch.qml
+  ${NURALIN_SUBDIR}/qml/ChoiceChip.qml
+  ${NURALIN_SUBDIR}/qml/SettingsLinkRow.qml
+  ${NURALIN_SUBDIR}/qml/SettingsReadingCard.qml
+  ${NURALIN_SUBDIR}/qml/SettingsAppearanceCard.qml
+  ${NURALIN_SUBDIR}/qml/SettingsAccessibilityCard.qml
+  ${NURALIN_SUBDIR}/qml/AboutPage.qml
+  ${NURALIN_SUBDIR}/qml/AboutSectionBlock.qml
+  ${NURALIN_SUBDIR}/qml/LicenceDialog.qml
 )

@@ -1,0 +1,33 @@
+import QtQuick
+import Nuralin
+
+// One accent to pick: a circle in the accent's own day colour, ringed and checked
+// when it is the current accent.
+PressFeedback {
+    id: swatch
+
+    property color swatchColour
+    property string accentName
+    property bool selected: false
+
+    text: "Color " + accentName
+    Accessible.checkable: true
+    Accessible.checked: selected
+
+    Rectangle {
+        implicitWidth: 36
+        implicitHeight: 36
+        radius: 18
+        color: swatch.swatchColour
+        border.width: 3
+        border.color: swatch.selected ? AppRoot.palette.text : "transparent"
+
+        Icon {
+            anchors.centerIn: parent
+            visible: swatch.selected
+            code: 0xF636 // check
+            size: 20
+            color: "white"
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Nuralin
+
+// Theme and accent: six theme chips, then the four accent swatches in their fixed
+// day colours.
+SettingsCard {
+    id: card
+
+    required property SettingsEditor editor
+
+    readonly property var themes: [
+        { icon: 0xE1AB, en: "System Default", ar: "تلقائي حسب الجهاز" },      // brightness_auto
+        { icon: 0xE518, en: "Day", ar: "نهاري" },                               // light_mode
+        { icon: 0xE51C, en: "Night", ar: "ليلي" },                              // dark_mode
+        { icon: 0xE1A4, en: "Black (Battery Saver)", ar: "أسود (يوفّر البطارية)" }, // battery_full
+        { icon: 0xE873, en: "Warm Paper", ar: "ورقي دافئ" },                    // description
+        { icon: 0xEB37, en: "High Contrast", ar: "تباين عالٍ" }                 // contrast
+    ]
+
+    Flow {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 14
+        Layout.bottomMargin: 6
+        spacing: 8
+
+        Repeater {
+            model: card.themes
+            ChoiceChip {
+                required property var modelData
+                required property int index
+                objectName: "themeChip_" + index
+                iconCode: modelData.icon
+                label: AppRoot.english ? modelData.en : modelData.ar
+                selected: AppRoot.settings.theme === index
+                onClicked: card.editor.set("theme", index)
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 6
+        Layout.bottomMargin: 14
+        spacing: 0
+
+        Text {
+            text: AppRoot.english ? "Color" : "اللون"
+            color: AppRoot.palette.text
+            font.family: Fonts.plex
+            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.weight: 600
+        }
+        Item { implicitWidth: 14 }
+        Repeater {
+            model: card.editor.accentNames
+            RowLayout {
+                required property string modelData
+                required property int index
+                spacing: 0
+                AccentSwatch {
+                    objectName: "swatch_" + modelData
+                    accentName: modelData
+                    swatchColour: card.editor.swatchColours[index]
+                    selected: AppRoot.settings.accent === index
+                    onClicked: card.editor.set("accent", index)
+                }
+                Item { implicitWidth: 10 }
+            }
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

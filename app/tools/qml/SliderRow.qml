@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Nuralin
+
+// A settings row with a slider that moves in whole stops (0…divisions). The caller
+// turns a stop into the stored value; `valueText` labels the thumb while it is held
+// and stands in the box at the end.
+Item {
+    id: row
+
+    property int iconCode: 0
+    property string title
+    property string valueText
+    property int stop: 0
+    property int divisions: 1
+    property alias sliderName: slider.objectName
+
+    signal stopChosen(int stop)
+
+    Layout.fillWidth: true
+    implicitHeight: content.implicitHeight + 8
+
+    RowLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 10
+        anchors.topMargin: 8
+        spacing: 0
+
+        Icon {
+            Layout.alignment: Qt.AlignVCenter
+            code: row.iconCode
+            size: 24
+            color: AppRoot.palette.accentColour
+        }
+        Item { implicitWidth: 12 }
+        Text {
+            Layout.alignment: Qt.AlignVCenter
+            text: row.title
+            color: AppRoot.palette.text
+            font.family: Fonts.plex
+            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.weight: 600
+            Accessible.ignored: true
+        }
+
+        T.Slider {
+            id: slider
+            Layout.fillWidth: true
+            Layout.minimumWidth: 80
+            Layout.alignment: Qt.AlignVCenter
+            from: 0
+            to: row.divisions
+            stepSize: 1
+            snapMode: T.Slider.SnapAlways
+            value: row.stop
+            live: true
+            focusPolicy: Qt.StrongFocus
+            leftPadding: 14
+            rightPadding: 14
+            implicitWidth: 200
+            implicitHeight: 48
+
+            Accessible.name: row.title
+            Accessible.description: row.valueText
+
+            // Every step of the thumb writes at once, not only on release.
+            onMoved: {
+                const s = Math.round(value)
+                if (s !== row.stop)
+                    row.stopChosen(s)
+            }
+
+            background: Item {
+                x: slider.leftPadding
+                y: slider.topPadding + slider.availableHeight / 2 - 2
+                width: slider.availableWidth
+                height: 4
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: AppRoot.palette.sliderInactive
+                }
+                Rectangle {
+                    // The filled part runs from the start edge to the thumb.
+                    x: slider.mirrored ? parent.width - width : 0
+                    width: slider.position * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: AppRoot.palette.sliderActive
+                }
+                Repeater {
+                    model: row.divisions + 1
+                    Rectangle {
+                        required property int index
+                        width: 2
+                        height: 2
+                        radius: 1
+                        y: 1
+                        x: index / row.divisions * (parent.width - 2)
+                        color: AppRoot.palette.onAccent
+                        opacity: 0.6
+                    }
+                }
+            }
+
+            handle: Rectangle {
+                x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                width: 20
+                height: 20
+                radius: 10
+                color: AppRoot.palette.sliderActive
+
+                Rectangle {
+                    objectName: "focusRing"
+                    anchors.centerIn: parent
+                    width: 30
+                    height: 30
+                    radius: 15
+                    visible: slider.visualFocus
+                    color: "transparent"
+                    border.width: 2
+                    border.color: AppRoot.palette.accentColour
+                }
+
+                // The value label on the thumb while it is held.
+                Rectangle {
+                    visible: slider.pressed
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.top
+                    anchors.bottomMargin: 8
+                    width: bubble.implicitWidth + 16
+                    height: bubble.implicitHeight + 8
+                    radius: height / 2
+                    color: AppRoot.palette.accentColour
+                    Text {
+                        id: bubble
+                        anchors.centerIn: parent
+                        text: row.valueText
+                        color: AppRoot.palette.onAccent
+                        font.family: Fonts.plex
+                        font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                        font.weight: 600
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "valueText"
+            Layout.preferredWidth: 46
+            Layout.alignment: Qt.AlignVCenter
+            text: row.valueText
+            color: AppRoot.palette.mutedText
+            font.family: Fonts.plex
+            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.weight: 600
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+        }
+    }
+}
