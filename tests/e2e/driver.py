@@ -2,11 +2,14 @@
 would see; a failing assertion exits non-zero with the reason."""
 import json
 import os
+import re
+import subprocess
+import time
 import sys
 
 import pyatspi
 
-from nuralin_e2e import E2EError, Program, wait_for
+from nuralin_e2e import APP_TIMEOUT, E2EError, Program, wait_for
 
 ARABIC_TABS = ["الرئيسية", "الفهرس", "المسبحة", "مقالات", "المفضلة"]
 ENGLISH_TABS = ["Home", "Index", "Tasbeeh", "Articles", "Favorites"]
@@ -158,12 +161,319 @@ def flow_not_utf8(exe, config_dir):
     expect_error_screen(tampered_copy(exe, config_dir, lambda b: b"\xff\xfe" + b[2:]), config_dir)
 
 
+# --- reading: open the morning chapter, count, leave, come back ---
+
+MORNING_TILE = "أذكار الصباح، من الفجر إلى طلوع الشمس"
+MORNING_TITLE = "أذكار الصباح والمساء"
+
+
+def find_named(program, predicate, what, timeout=10):
+    """First accessible whose name satisfies `predicate`."""
+    import pyatspi
+
+    def match(node):
+        try:
+            return bool(node.name) and predicate(node.name)
+        except Exception:
+            return False
+    return wait_for(lambda: pyatspi.findDescendant(program.app, match, breadth_first=True),
+                    timeout=timeout, what=what)
+
+
+def focus_window(program):
+    """Gives the program's window the keyboard focus, as clicking into it would."""
+    import subprocess
+    out = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(program.proc.pid)],
+        capture_output=True, text=True).stdout.split(), timeout=10, what="the program's window")
+    subprocess.run(["xdotool", "windowfocus", "--sync", out[-1]], check=True)
+
+
+def press_key(key):
+    import subprocess
+    subprocess.run(["xdotool", "key", "--delay", "80", key], check=True)
+
+
+def open_morning_chapter(program):
+    """The morning tile of the home page, or chapter 27 in the index."""
+    try:
+        tile = program.find("push button", MORNING_TILE, timeout=8)
+    except E2EError:
+        program.press(program.find("page tab", "الفهرس"))
+        tile = find_named(program, lambda n: n.startswith(MORNING_TITLE), "chapter 27 in the index")
+    program.press(tile)
+    program.find("push button", "ابدأ القراءة")
+
+
+def read_preferences(config_dir):
+    with open(os.path.join(config_dir, "nuralin", "preferences.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def flow_reading(exe, config_dir):
+    shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+    program = Program(exe, config_dir)
+    try:
+        program.find_app()
+        open_morning_chapter(program)
+        program.press(program.find("push button", "ابدأ القراءة"))
+        # The reader opens on the first remembrance (once) of 24.
+        program.find("label", "١ / ٢٤")
+        program.find("push button", "العدّاد ٠ من ١، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        focus_window(program)
+        press_key("space")
+        # Complete: the counter says so, and the reader turns to the second page by itself.
+        program.find("label", "٢ / ٢٤", timeout=10)
+        program.find("push button", "العدّاد ٠ من ٣، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        # The second one is said three times: two presses count, the third completes.
+        press_key("space")
+        program.find("push button", "العدّاد ١ من ٣، اضغط للعدّ، اضغط مطوّلاً للتصفير", timeout=10)
+        press_key("space")
+        press_key("space")
+        program.find("label", "٣ / ٢٤", timeout=10)
+        if shot:
+            program.screenshot(shot)
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+    prefs = read_preferences(config_dir)
+    if prefs.get("lastCh") != 27 or prefs.get("lastIx") != 2:
+        raise E2EError(f"stored position is {prefs.get('lastCh')}/{prefs.get('lastIx')}, expected 27/2")
+    counts = json.loads(prefs.get("counts", "{}"))
+    if counts.get("75") != 1 or counts.get("76") != 3:
+        raise E2EError(f"stored counts are {counts}, expected 75: 1 and 76: 3")
+
+    # After a restart the home page leads back to the same place.
+    program = Program(exe, config_dir)
+    try:
+        program.find_app()
+        card = find_named(program, lambda n: n.startswith("أكمل من حيث توقفت"), "the continue card")
+        if "٣ / ٢٤" not in card.name:
+            raise E2EError(f"the continue card reads {card.name!r}")
+        program.press(card)
+        program.find("label", "٣ / ٢٤")
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+
+# --- search and the tasbeeh counter -------------------------------------------------
+
+_MARKS = re.compile("[\u064B-\u0652\u0670\u0640\u06D6-\u06ED]")
+_NOT_SEARCHED = re.compile("[^\u0621-\u064A0-9 a-zA-Z]")
+_HARAKAT = re.compile("[\u064B-\u0652\u0670]")
+
+
+def fold(text):
+    """The search's folding, written out again so the flow checks the program against
+    an independent reading of the rule rather than against itself."""
+    text = _MARKS.sub("", text or "")
+    for alif in "\u0623\u0625\u0622\u0671":
+        text = text.replace(alif, "\u0627")
+    text = text.replace("\u0649", "\u064A").replace("\u0629", "\u0647")
+    text = _NOT_SEARCHED.sub(" ", text)
+    return re.sub(r"\s+", " ", text).strip().lower()
+
+
+def expected_hits(query):
+    """(section title, item or None) for every hit, in book order."""
+    root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "data", "dalmeer.json")
+    with open(root, encoding="utf-8") as f:
+        book = json.load(f)
+    q = fold(query)
+    hits = []
+    for section in book["chapters"] + book.get("extras", []):
+        titles = [section.get("title", ""), section.get("titleEn") or ""]
+        if any(t and q in fold(t) for t in titles):
+            hits.append((section["title"], None))
+        for item in section.get("items", []):
+            fields = [item.get("text", ""), item.get("textEn", ""), item.get("translitEn", "")]
+            fields += [v.get("t", "") for v in item.get("quranEn", [])]
+            if any(q in fold(t) for t in fields if t):
+                hits.append((section["title"], item))
+    return hits
+
+
+def find_where(program, predicate, what, timeout=APP_TIMEOUT):
+    def lookup():
+        return pyatspi.findDescendant(program.app, lambda n: _safe(predicate, n), breadth_first=True)
+    return wait_for(lookup, timeout=timeout, what=what)
+
+
+def _safe(predicate, node):
+    try:
+        return predicate(node)
+    except Exception:
+        return False
+
+
+def is_showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def focus_program_window(program):
+    """Xvfb runs without a window manager: point the keyboard at the program's window."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.proc.pid)],
+                           capture_output=True, text=True, timeout=20)
+    window = found.stdout.split()[0]
+    subprocess.run(["xdotool", "mousemove", "--window", window, "400", "300"], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
+def rows_top_to_bottom(list_node):
+    rows = pyatspi.findAllDescendants(list_node, lambda n: _safe(lambda m: m.getRoleName() == "push button", n))
+    rows = [r for r in rows if is_showing(r)]
+    return sorted(rows, key=lambda r: r.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+
+
+def flow_search(exe, config_dir):
+    program = Program(exe, config_dir)
+    try:
+        program.find_app()
+        program.find("page tab", ARABIC_TABS[0])
+        focus_program_window(program)
+        subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+        field = find_where(program, lambda n: n.getRoleName() in ("text", "entry") and
+                           n.name.startswith("ابحث عن ذكر") and is_showing(n), "the search field")
+        if not field.getState().contains(pyatspi.STATE_FOCUSED):
+            raise E2EError("the search field does not have the keyboard when the page opens")
+        hint = "اكتب كلمتين أو أكثر، مثل: الكرب، السفر، النوم"
+        find_where(program, lambda n: n.name == hint and is_showing(n), "the typing hint")
+
+        # One letter per call: xdotool maps each Arabic letter onto a spare key code, and
+        # a quick run of letters can race that mapping and lose one.
+        for letter in "سبحان":
+            subprocess.run(["xdotool", "type", letter], check=True)
+            time.sleep(0.15)
+        results = find_where(program, lambda n: n.getRoleName() == "list" and n.name == "النتائج"
+                             and is_showing(n), "the result list")
+        expected = expected_hits("سبحان")
+        if len(expected) < 5:
+            raise E2EError(f"the book should hold many hits for the query, found {len(expected)}")
+        names = [(title if item is None else item["text"])[:160] for title, item in expected]
+
+        def listed():
+            rows = rows_top_to_bottom(results)
+            return rows if len(rows) >= 4 else None
+        rows = wait_for(listed, timeout=10, what="the first rows of hits")
+        shown = [r.name for r in rows]
+        if shown != names[:len(shown)]:
+            raise E2EError(f"hits out of book order:\n shown {shown[:4]}\n book  {names[:4]}")
+        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+        if shot:
+            program.screenshot(shot)
+
+        # Open the first remembrance hit: the reader shows its chapter's title without
+        # vowel marks.
+        first = next(i for i, (_, item) in enumerate(expected) if item is not None)
+        if first >= len(rows):
+            raise E2EError("no remembrance hit among the first rows")
+        chapter_title = _HARAKAT.sub("", expected[first][0])
+        program.press(rows[first])
+        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == chapter_title
+                   and is_showing(n), "the reader opened on the hit")
+        # The search page stays underneath; it is hidden once the push has settled.
+        wait_for(lambda: not is_showing(field), timeout=5, what="the search page to be covered by the reader")
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+
+def flow_tasbeeh(exe, config_dir):
+    write_preferences(config_dir, {"lang": "en"})
+    program = Program(exe, config_dir)
+    try:
+        program.find_app()
+        tab = program.find("page tab", "Tasbeeh")
+        program.press(tab)
+        area = find_where(program, lambda n: n.getRoleName() == "push button" and
+                          n.name.startswith("Tasbeeh: ") and is_showing(n), "the counting area")
+        if area.name != "Tasbeeh: 0 of 33. Tap anywhere to count":
+            raise E2EError(f"fresh counter reads {area.name!r}")
+        find_where(program, lambda n: n.name == "of 33" and is_showing(n), "the status of a fresh counter")
+        for _ in range(33):
+            program.press(area)
+        wait_for(lambda: area.name == "Tasbeeh: 33 of 33. Tap anywhere to count", timeout=10,
+                 what="the count to reach 33")
+        find_where(program, lambda n: n.name == "Round 1 complete" and is_showing(n), "the completed round")
+        find_where(program, lambda n: n.name == "Complete" and is_showing(n), "the completed dial's check mark")
+        find_where(program, lambda n: n.name == "Total 33" and is_showing(n), "the running total")
+        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+        if shot:
+            program.screenshot(shot)
+        program.press(area)
+        find_where(program, lambda n: n.name == "of 33 • round 2" and is_showing(n), "the next round")
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+
+def flow_settings(exe, config_dir):
+    """Settings open from the home header; the language switch turns the whole page,
+    its title included, to English at once and stores the choice."""
+    program = Program(exe, config_dir)
+    try:
+        program.find_app()
+        program.find("page tab", ARABIC_TABS[0])
+        button = find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "الإعدادات"
+                            and is_showing(n), "the settings button of the home header")
+        program.press(button)
+        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == "الإعدادات"
+                   and is_showing(n), "the settings page title")
+        switch = find_where(program, lambda n: n.name == "لغة التطبيق / App Language" and is_showing(n),
+                            "the language switch")
+        if switch.getState().contains(pyatspi.STATE_CHECKED):
+            raise E2EError("the language switch is on in the Arabic interface")
+        program.press(switch)
+        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == "Settings"
+                   and is_showing(n), "the settings page title in English")
+        switch = find_where(program, lambda n: n.name == "App Language / لغة التطبيق" and is_showing(n),
+                            "the language switch in English")
+        if not switch.getState().contains(pyatspi.STATE_CHECKED):
+            raise E2EError("the language switch does not show the new language")
+        def stored_lang():
+            try:
+                return read_preferences(config_dir).get("lang") == "en" or None
+            except (OSError, ValueError):
+                return None  # not written yet
+        wait_for(stored_lang, timeout=10, what="the language written to the preferences")
+        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+        if shot:
+            program.screenshot(shot)
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+
 FLOWS = {
     "smoke": flow_smoke,
     "smoke-english": flow_smoke_english,
+    "reading": flow_reading,
     "home": flow_home,
     "tampered": flow_tampered,
     "not-utf8": flow_not_utf8,
+    "search": flow_search,
+    "tasbeeh": flow_tasbeeh,
+    "settings": flow_settings,
 }
 
 
