@@ -8,9 +8,9 @@
 
 #include <memory>
 
-// The name of the site that publishes the English Quran translation, shown in its
-// source line.
-inline constexpr char quranEnPublisherSite[] = "QuranEnc.com";
+// The site that publishes the English Quran translation the book ships (quran-json
+// takes its Saheeh International text from there), shown in its source line.
+inline constexpr char quranEnPublisherSite[] = "tanzil.net";
 
 struct ContentLoadResult
 {

@@ -401,7 +401,7 @@ void readEnglishSources(const QJsonObject &root, const Path &top, BookContent &c
         const Path p = top / "quranEnSource"_L1;
         content.quranEnSourceLine =
             u"Source: "_s + QLatin1StringView(quranEnPublisherSite)
-            + u" (The Noble Quran Encyclopedia), Saheeh International translation, "_s
+            + u", Saheeh International translation, "_s
             + trimmedDescription(string(*qs, "description"_L1, p)) + u", version "_s
             + versionText(*qs, p) + u". Copied without any change."_s;
     }

@@ -11,14 +11,14 @@ const QString kNameQuote =
         u"من النور أُخذ الاسم، قال الله تعالى: ﴿ٱللَّهُ نُورُ ٱلسَّمَٰوَٰتِ وَٱلۡأَرۡضِۚ﴾ [النور: ٣٥]"_s;
 
 const QString kCheckingAr =
-        u"قوبل نص كل ذكر حرفاً حرفاً بين المصدرين، وحُسم كل اختلاف بالرجوع إلى صفحة الطبعة المعتمدة، "
-        u"وأُخذت الآيات من نص مصحف المدينة النبوية. لم يُغيَّر لفظ من ألفاظ الكتاب، وإنما أُكمل التشكيل "
-        u"حيث خلا منه حرفٌ، وصُحّحت أخطاء طباعية ظاهرة بعد مراجعتها على الطبعة المعتمدة."_s;
+        u"نُقل نص كل ذكر من النسخة المذكورة أعلاه كما هو، وتُقابَل كل آية معلَّمة حرفاً حرفاً بنص المصحف "
+        u"المذكور أعلاه عند كل بناء للكتاب. لم يُغيَّر لفظ من ألفاظ الكتاب، وإنما صُحّحت أخطاء ظاهرة "
+        u"سُجّل كل تصحيح منها في ملفات المشروع."_s;
 const QString kCheckingEn =
-        u"The Arabic text of every dhikr was compared letter by letter between the sources above; every "
-        u"difference was settled by the page of the approved print edition, and the verses were taken from "
-        u"the text of the Madinah Mushaf. No word of the book was changed; only missing vowel marks were "
-        u"completed and obvious printing slips were corrected after checking them against the approved edition."_s;
+        u"The text of every dhikr is taken as it stands from the edition named above, and every marked verse "
+        u"is compared letter by letter with the Mushaf text named above each time the book is built. No word "
+        u"of the book was changed; only obvious slips were corrected, and each correction is recorded in the "
+        u"project's files."_s;
 
 const QString kRightsAr =
         u"الكتاب من تأليف الشيخ بلمارو رحمه الله، وقد أذن بطباعته ونشره لكل مسلم دون تغيير. "

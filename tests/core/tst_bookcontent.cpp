@@ -127,7 +127,7 @@ void TestBookContent::mapsEveryField()
     QCOMPARE(c.englishSourceLine, u"Source: \"Fortress\", Publisher, 3rd edition. Copied as printed."_s);
     QCOMPARE(c.englishFootnotesLine, u"Footnotes of the English edition \"Fortress\", copied as printed."_s);
     QCOMPARE(c.quranEnSourceLine,
-             u"Source: QuranEnc.com (The Noble Quran Encyclopedia), Saheeh International translation, "
+             u"Source: tanzil.net, Saheeh International translation, "
              u"the Center, version 1.0.8. Copied without any change."_s);
 }
 
@@ -397,7 +397,7 @@ void TestBookContent::quranEnSourceLine()
     const auto content = parsed(withRoot({{"quranEnSource", source}}));
     QVERIFY(content);
     QCOMPARE(content->quranEnSourceLine,
-             u"Source: QuranEnc.com (The Noble Quran Encyclopedia), Saheeh International translation, "_s
+             u"Source: tanzil.net, Saheeh International translation, "_s
                  + middle + u". Copied without any change."_s);
 }
 
