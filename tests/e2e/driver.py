@@ -233,6 +233,19 @@ def flow_reading(exe, config_dir):
         program.find("label", "٣ / ٢٤", timeout=10)
         if shot:
             program.screenshot(shot)
+
+        # Keep the third one as a favourite, and copy its Arabic text.
+        program.press(program.find("push button", "المفضلة"))
+        program.find("push button", "في المفضلة")
+        program.press(program.find("push button", "نسخ"))
+        program.press(program.find("push button", "النص العربي فقط"))
+        program.find("alert", "نُسخ النص العربي")
+        clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, timeout=10).stdout
+        if not clip.startswith("«أَصْبَحْنَا"):
+            raise E2EError(f"the clipboard holds {clip[:80]!r}")
+        if "\n" in clip.strip() or "رقم" in clip:
+            raise E2EError(f"the Arabic-only copy carries more than the text: {clip!r}")
         program.close_window()
         code = program.wait_exit()
         if code != 0:
@@ -256,6 +269,12 @@ def flow_reading(exe, config_dir):
             raise E2EError(f"the continue card reads {card.name!r}")
         program.press(card)
         program.find("label", "٣ / ٢٤")
+        # The favourite survived the restart too.
+        program.press(program.find("push button", "رجوع"))
+        program.press(program.find("page tab", "المفضلة"))
+        row = find_named(program, lambda n: n.startswith("«أَصْبَحْنَا"), "the favourite's row")
+        program.press(row)
+        program.find("label", "١ / ١")
         program.close_window()
         code = program.wait_exit()
         if code != 0:
