@@ -119,9 +119,11 @@ const QList<Collection> &builtInCollections()
          QStringLiteral("الريح، والرعد، والاستسقاء"), QStringLiteral("Rain and wind"),
          {61, 62, 63, 64, 65, 66, 67},
          QStringLiteral("rain"), false, false},
+        // The list shipped is the well-known one of at-Tirmidhi, not the author's own, and
+        // the subtitle says so.
         {QStringLiteral("names"),
          QStringLiteral("أسماء الله الحسنى"), QStringLiteral("Allah's Names"),
-         QStringLiteral("كما جمعها الشيخ بلمارو من الكتاب والسنة"), QStringLiteral("Beautiful names of Allah"),
+         QStringLiteral("تسعة وتسعون اسماً على رواية الترمذي"), QStringLiteral("Beautiful names of Allah"),
          {},
          QStringLiteral("names"), false, true},
         {QStringLiteral("hajj"),
