@@ -54,18 +54,30 @@ Window {
 }
 )";
 
-// Renders one frame now and waits for it.
+// Lets pending work (sizing, bindings, released cards) happen, then renders one frame
+// and waits for it.
 void frame(QQuickWindow *window)
 {
+    QCoreApplication::processEvents();
     (void)window->grabWindow();
 }
 
-int cardsAlive(QQuickWindow *window)
+// Delegates are not QObject children of the page, so count them in the visual tree.
+int countCards(const QQuickItem *item)
 {
-    int n = 0;
-    for (QQuickItem *item : window->findChildren<QQuickItem *>(QStringLiteral("dhikrCard")))
-        n += item->parentItem() ? 1 : 0;
+    int n = item->objectName() == QLatin1String("dhikrCard") ? 1 : 0;
+    const auto children = item->childItems();
+    for (const QQuickItem *child : children)
+        n += countCards(child);
     return n;
+}
+
+// Only the open reader's cards. The view releases cards with deleteLater, and this
+// loop runs no event loop, so flush those deletions before counting.
+int cardsAlive(QQuickItem *reader)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return countCards(reader);
 }
 
 } // namespace
@@ -140,7 +152,7 @@ int main(int argc, char **argv)
             frame(window.get());
             turnMs.push_back(turn.nsecsElapsed() / 1e6);
             if (i == ids.size() / 2)
-                alive = cardsAlive(window.get());
+                alive = cardsAlive(reader);
         }
         QMetaObject::invokeMethod(window.get(), "close");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -62,7 +62,16 @@ ListView {
     clip: true
     // Half a page on either side reaches into both neighbours and no further.
     cacheBuffer: Math.max(0, Math.floor(width / 2))
-    model: itemIds
+    // No model until the pager has its width: at zero width every card would fit in
+    // view at once and the whole chapter would be built on opening.
+    model: width > 0 ? itemIds : []
+    property bool placed: false
+    onCountChanged: {
+        if (count > 0 && !placed) {
+            placed = true
+            positionViewAtIndex(startIndex, ListView.Beginning)
+        }
+    }
 
     delegate: Item {
         required property var modelData
@@ -77,7 +86,7 @@ ListView {
         }
     }
 
-    Component.onCompleted: positionViewAtIndex(startIndex, ListView.Beginning)
+    Component.onCompleted: if (count > 0) { placed = true; positionViewAtIndex(startIndex, ListView.Beginning) }
     onWidthChanged: if (!turn.running) positionViewAtIndex(settledIndex, ListView.Beginning)
     onMovementStarted: turn.stop()
     onMovementEnded: {
