@@ -7,6 +7,20 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export NURALIN_E2E_CONFIG="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"
-trap 'rm -rf "$NURALIN_E2E_CONFIG" "$XDG_RUNTIME_DIR"' EXIT
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- /usr/bin/python3 "$here/driver.py" "$@"
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$NURALIN_E2E_CONFIG" "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+# The server picks a free display itself and reports it (xvfb-run -a can pick a display
+# whose previous server is still shutting down).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$XDG_RUNTIME_DIR/display" ]] && break
+  sleep 0.05
+done
+[[ -s "$XDG_RUNTIME_DIR/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$XDG_RUNTIME_DIR/display")"
+dbus-run-session -- /usr/bin/python3 "$here/driver.py" "$@"
