@@ -320,6 +320,34 @@ def expected_hits(query):
     return hits
 
 
+def field_text(field):
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def type_into(field, word):
+    """Types `word` letter by letter, checking each arrives. xdotool maps a letter that
+    is not on the keyboard onto a spare key code for the moment of the key press; a
+    busy program can read the key after the mapping is gone and get nothing or another
+    letter, so a letter that did not arrive is erased and typed again."""
+    for letter in word:
+        before = field_text(field)
+        for _ in range(4):
+            subprocess.run(["xdotool", "type", letter], check=True)
+            try:
+                wait_for(lambda: field_text(field) != before, timeout=3, what="the letter")
+            except E2EError:
+                continue
+            time.sleep(0.1)
+            if field_text(field) == before + letter:
+                break
+            while len(field_text(field)) > len(before):
+                subprocess.run(["xdotool", "key", "BackSpace"], check=True)
+                time.sleep(0.2)
+        else:
+            raise E2EError(f"could not type {letter!r} into the field (it holds {field_text(field)!r})")
+
+
 def find_where(program, predicate, what, timeout=APP_TIMEOUT):
     def lookup():
         return pyatspi.findDescendant(program.app, lambda n: _safe(predicate, n), breadth_first=True)
@@ -369,11 +397,7 @@ def flow_search(exe, config_dir):
         hint = "اكتب كلمتين أو أكثر، مثل: الكرب، السفر، النوم"
         find_where(program, lambda n: n.name == hint and is_showing(n), "the typing hint")
 
-        # One letter per call: xdotool maps each Arabic letter onto a spare key code, and
-        # a quick run of letters can race that mapping and lose one.
-        for letter in "سبحان":
-            subprocess.run(["xdotool", "type", letter], check=True)
-            time.sleep(0.15)
+        type_into(field, "سبحان")
         results = find_where(program, lambda n: n.getRoleName() == "list" and n.name == "النتائج"
                              and is_showing(n), "the result list")
         expected = expected_hits("سبحان")
