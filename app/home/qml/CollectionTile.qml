@@ -15,6 +15,20 @@ PressFeedback {
     readonly property bool darkTheme: AppRoot.palette.isDark
     readonly property bool lightText: scene.lightText
     readonly property string badge: collection.badge || ""
+    // The scrolling view the tile lives in. Tiles well outside it neither paint nor
+    // animate, so the first frame and every scrolled frame pay only for what is seen.
+    property Flickable viewport: null
+    // How far the tile lies outside the viewport, in pixels (0 when any of it shows).
+    readonly property real offView: {
+        if (!viewport)
+            return 0
+        // Read so the binding follows scrolling and layout; mapToItem itself is not tracked.
+        const top = viewport.contentY, rows = y + (parent ? parent.y + (parent.parent ? parent.parent.y : 0) : 0)
+        const at = mapToItem(viewport.contentItem, 0, 0).y + 0 * rows
+        return Math.max(0, top - (at + height), at - (top + viewport.height))
+    }
+    // Painted a little ahead of scrolling into view; animated only while seen.
+    readonly property bool inView: offView < 160
 
     objectName: "tile_" + (collection.key || "")
     text: collection.accessibleName || ""
@@ -33,6 +47,7 @@ PressFeedback {
     Item {
         implicitHeight: tile.tileHeight
         implicitWidth: 200
+        visible: tile.inView
 
         SoftShadow {
             anchors.fill: parent
@@ -50,7 +65,7 @@ PressFeedback {
             sceneKey: tile.collection.sceneKey || ""
             dark: tile.darkTheme
             mirrored: AppRoot.english
-            animated: true
+            animated: tile.offView === 0
             reduceMotion: AppRoot.reduceMotion
         }
 

@@ -121,6 +121,7 @@ Item {
                     Layout.rightMargin: 16
                     Layout.bottomMargin: 14
                     collection: tiles[0]
+                    viewport: scroller
                     onClicked: page.openTile(collection)
                     onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
                 }
@@ -157,6 +158,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1 // equal shares of the row
                                 collection: modelData
+                                viewport: scroller
                                 tileHeight: gridRow.rowHeight
                                 compact: gridRow.compact
                                 onClicked: page.openTile(collection)
