@@ -2,16 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Nuralin
 
-// The five tabs. Every tab page is built once and kept alive, so each keeps its
-// scroll position and state while the user is elsewhere.
+// The five tabs. A tab page is built the first time it is shown (the first frame
+// needs only the home page) and then kept alive, so each keeps its scroll position
+// and state while the user is elsewhere.
 Item {
     id: shell
     objectName: "homeShell"
     property int selectedTab: 0
+    property var visited: [true, false, false, false, false]
 
     function selectTab(index) {
         if (index === selectedTab || index < 0 || index > 4)
             return
+        if (!visited[index]) {
+            const seen = visited.slice()
+            seen[index] = true
+            visited = seen
+        }
         selectedTab = index
         if (!AppRoot.reduceMotion)
             enter.restart()
@@ -35,11 +42,11 @@ Item {
                 opacity: progress
                 y: (1 - progress) * 8
 
-                HomePage {}
-                IndexPage {}
-                TasbeehPage {}
-                ArticlesPage {}
-                FavouritesPage {}
+                Loader { active: shell.visited[0]; sourceComponent: Component { HomePage {} } }
+                Loader { active: shell.visited[1]; sourceComponent: Component { IndexPage {} } }
+                Loader { active: shell.visited[2]; sourceComponent: Component { TasbeehPage {} } }
+                Loader { active: shell.visited[3]; sourceComponent: Component { ArticlesPage {} } }
+                Loader { active: shell.visited[4]; sourceComponent: Component { FavouritesPage {} } }
             }
         }
 
