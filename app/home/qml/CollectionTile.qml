@@ -13,10 +13,10 @@ PressFeedback {
     property bool compact: false
 
     readonly property bool darkTheme: AppRoot.palette.isDark
-    readonly property bool lightText: scene.lightText
     readonly property string badge: collection.badge || ""
-    // The scrolling view the tile lives in. Tiles well outside it neither paint nor
-    // animate, so the first frame and every scrolled frame pay only for what is seen.
+    // The scrolling view the tile lives in. A tile's painting is built the first time
+    // it comes near the view (painted items are painted even while hidden, so hiding is
+    // not enough), and it animates only while it is seen.
     property Flickable viewport: null
     // How far the tile lies outside the viewport, in pixels (0 when any of it shows).
     readonly property real offView: {
@@ -27,8 +27,9 @@ PressFeedback {
         const at = mapToItem(viewport.contentItem, 0, 0).y + 0 * rows
         return Math.max(0, top - (at + height), at - (top + viewport.height))
     }
-    // Painted a little ahead of scrolling into view; animated only while seen.
-    readonly property bool inView: offView < 160
+    property bool seen: false
+    onOffViewChanged: if (!seen && viewport && viewport.height > 0 && offView < 160) seen = true
+    Component.onCompleted: if (!viewport) seen = true
 
     objectName: "tile_" + (collection.key || "")
     text: collection.accessibleName || ""
@@ -47,58 +48,68 @@ PressFeedback {
     Item {
         implicitHeight: tile.tileHeight
         implicitWidth: 200
-        visible: tile.inView
 
-        SoftShadow {
+        Loader {
             anchors.fill: parent
-            anchors.margins: -extent
-            anchors.topMargin: 8 - extent
-            anchors.bottomMargin: -8 - extent
-            color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10)
-            cornerRadius: 26
-            blur: 18
-        }
+            active: tile.seen
+            sourceComponent: Component {
+                Item {
+                    id: painting
+                    readonly property bool lightText: scene.lightText
 
-        SceneView {
-            id: scene
-            anchors.fill: parent
-            sceneKey: tile.collection.sceneKey || ""
-            dark: tile.darkTheme
-            mirrored: AppRoot.english
-            animated: tile.offView === 0
-            reduceMotion: AppRoot.reduceMotion
-        }
+                    SoftShadow {
+                        anchors.fill: parent
+                        anchors.margins: -extent
+                        anchors.topMargin: 8 - extent
+                        anchors.bottomMargin: -8 - extent
+                        color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10)
+                        cornerRadius: 26
+                        blur: 18
+                    }
 
-        // Compact tiles put their text at the bottom: a wash keeps it readable.
-        Rectangle {
-            visible: tile.compact
-            anchors.fill: parent
-            radius: 26
-            gradient: Gradient {
-                GradientStop { position: 0.5; color: "transparent" }
-                GradientStop {
-                    position: 1
-                    color: tile.lightText ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(1, 1, 1, 0.75)
+                    SceneView {
+                        id: scene
+                        anchors.fill: parent
+                        sceneKey: tile.collection.sceneKey || ""
+                        dark: tile.darkTheme
+                        mirrored: AppRoot.english
+                        animated: tile.offView === 0
+                        reduceMotion: AppRoot.reduceMotion
+                    }
+
+                    // Compact tiles put their text at the bottom: a wash keeps it readable.
+                    Rectangle {
+                        visible: tile.compact
+                        anchors.fill: parent
+                        radius: 26
+                        gradient: Gradient {
+                            GradientStop { position: 0.5; color: "transparent" }
+                            GradientStop {
+                                position: 1
+                                color: painting.lightText ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(1, 1, 1, 0.75)
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 26
+                        color: "transparent"
+                        border.width: 1.2
+                        border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white"
+                        antialiasing: true
+                    }
+
+                    TileText {
+                        id: textColumn
+                        tileWidth: parent.width
+                        collection: tile.collection
+                        compact: tile.compact
+                        lightText: painting.lightText
+                        darkTheme: tile.darkTheme
+                    }
                 }
             }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 26
-            color: "transparent"
-            border.width: 1.2
-            border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white"
-            antialiasing: true
-        }
-
-        TileText {
-            id: textColumn
-            tileWidth: parent.width
-            collection: tile.collection
-            compact: tile.compact
-            lightText: tile.lightText
-            darkTheme: tile.darkTheme
         }
     }
 }
