@@ -30,6 +30,7 @@ Window {
     height: 800
     visible: true
     function pushPage(url, props) { return stack.push(url, props) }
+    function replacePage(url, props) { return stack.replace(null, url, props, StackView.Immediate) }
     LayoutMirroring.enabled: !AppRoot.english
     LayoutMirroring.childrenInherit: true
     StackView {
@@ -51,6 +52,7 @@ private slots:
     void initTestCase();
     void opensWithoutWarnings_data();
     void opensWithoutWarnings();
+    void everyChapterOpens();
     void cleanup();
 
 private:
@@ -154,6 +156,42 @@ void TestPagesOpen::opensWithoutWarnings()
     QVERIFY(!m_window->grabWindow().isNull());
     QTest::qWait(50);
     QVERIFY(!m_window->grabWindow().isNull());
+}
+
+void TestPagesOpen::everyChapterOpens()
+{
+    // Each chapter of the book, one after another in the same window, as the index
+    // opens them: every page shows its own title and draws without a warning.
+    m_settings = std::make_unique<SettingsStore>();
+    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
+    QVERIFY(root);
+    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".+")));
+    QQmlComponent component(m_engine.get());
+    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/PagesOpenTest.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    for (const Chapter &chapter : m_book->chapters) {
+        QVariant pushed;
+        QVERIFY(QMetaObject::invokeMethod(
+            m_window.get(), "replacePage", Q_RETURN_ARG(QVariant, pushed),
+            Q_ARG(QVariant, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/ChapterPage.qml"))),
+            Q_ARG(QVariant, (QVariantMap{{QStringLiteral("chapterNumber"), chapter.num}}))));
+        auto *page = pushed.value<QQuickItem *>();
+        QVERIFY2(page, qPrintable(QString::number(chapter.num)));
+        QVERIFY(!m_window->grabWindow().isNull());
+        bool titled = false;
+        for (QQuickItem *item : page->findChildren<QQuickItem *>())
+            titled = titled || item->property("text").toString() == chapter.title;
+        QVERIFY2(titled, qPrintable(QStringLiteral("chapter %1 does not show its title").arg(chapter.num)));
+    }
 }
 
 QTEST_MAIN(TestPagesOpen)
