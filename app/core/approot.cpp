@@ -13,7 +13,23 @@
 AppRoot::AppRoot(QObject *parent)
     : QObject(parent)
 {
-    m_palette = new ThemePalette(resolvePalette(ReadingTheme::System, Accent::Emerald, false), this);
+    m_paletteTarget = resolvePalette(ReadingTheme::System, Accent::Emerald, false);
+    m_palette = new ThemePalette(m_paletteTarget, this);
+    m_themeFade.setDuration(200);
+    connect(&m_themeFade, &QVariantAnimation::valueChanged, this, [this](const QVariant &t) {
+        showPalette(blendPalettes(m_paletteFrom, m_paletteTarget, t.toDouble()));
+    });
+}
+
+void AppRoot::showPalette(const PaletteColours &colours)
+{
+    if (colours == m_palette->colours())
+        return;
+    ThemePalette *old = m_palette;
+    m_palette = new ThemePalette(colours, this);
+    emit paletteChanged();
+    // Bindings still hold the old object until they re-evaluate; let the event loop finish first.
+    old->deleteLater();
 }
 
 AppRoot::~AppRoot() = default;
@@ -51,11 +67,24 @@ void AppRoot::rebuild()
     const bool platformDark = m_appearance && m_appearance->dark();
     const bool platformAnimations = !m_appearance || m_appearance->animationsEnabled();
 
-    ThemePalette *old = m_palette;
-    m_palette = new ThemePalette(resolvePalette(s.theme, s.accent, platformDark, s.cb), this);
-    emit paletteChanged();
-    // Bindings still hold the old object until they re-evaluate; let the event loop finish first.
-    old->deleteLater();
+    const bool reduce = s.reduceMotion || !platformAnimations;
+    const PaletteColours target = resolvePalette(s.theme, s.accent, platformDark, s.cb);
+    if (target != m_paletteTarget) {
+        m_paletteTarget = target;
+        m_paletteFrom = m_palette->colours();
+        m_themeFade.stop();
+        // The first palette (at start-up) is simply shown; later changes fade.
+        if (reduce || !m_paletteSettled) {
+            showPalette(target);
+        } else {
+            // The colours move to the new theme over 200 ms from wherever they stand now.
+            m_themeFade.setStartValue(0.0);
+            m_themeFade.setEndValue(1.0);
+            m_themeFade.start();
+        }
+    }
+
+    m_paletteSettled = true;
 
     const bool english = s.lang == QLatin1String("en");
     if (english != m_english) {
@@ -63,7 +92,6 @@ void AppRoot::rebuild()
         emit languageChanged();
     }
 
-    const bool reduce = s.reduceMotion || !platformAnimations;
     const bool ripples = s.ripples && !reduce;
     if (reduce != m_reduceMotion || ripples != m_ripplesEnabled) {
         m_reduceMotion = reduce;

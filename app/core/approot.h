@@ -10,6 +10,8 @@
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
 
+#include <QVariantAnimation>
+
 class SystemAppearance;
 struct BookContent;
 
@@ -63,11 +65,16 @@ signals:
 
 private:
     void rebuild();
+    void showPalette(const PaletteColours &colours);
 
     QPointer<SettingsStore> m_settings;
     QPointer<ProgressStore> m_progress;
     QPointer<SystemAppearance> m_appearance;
     ThemePalette *m_palette = nullptr;
+    PaletteColours m_paletteTarget;
+    PaletteColours m_paletteFrom;
+    QVariantAnimation m_themeFade;
+    bool m_paletteSettled = false;
     std::shared_ptr<const BookContent> m_content;
     BookHandle *m_book = nullptr;
     bool m_contentOk = false;

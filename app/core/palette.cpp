@@ -1,5 +1,7 @@
 #include "core/palette.h"
 
+#include <algorithm>
+
 #include <QtMath>
 
 namespace PaletteMath {
@@ -175,4 +177,17 @@ ControlStyle controlStyle(const PaletteColours &p)
     s.snackBackground = p.text;
     s.snackText = p.background;
     return s;
+}
+
+PaletteColours blendPalettes(const PaletteColours &from, const PaletteColours &to, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    PaletteColours c = to;
+    for (auto member : {&PaletteColours::background, &PaletteColours::surface, &PaletteColours::raised,
+                        &PaletteColours::text, &PaletteColours::mutedText, &PaletteColours::outline,
+                        &PaletteColours::accentColour, &PaletteColours::onAccent, &PaletteColours::ornament,
+                        &PaletteColours::verseText, &PaletteColours::doneColour,
+                        &PaletteColours::headerGradientStart, &PaletteColours::headerGradientEnd})
+        c.*member = PaletteMath::mix(from.*member, to.*member, t);
+    return c;
 }

@@ -46,6 +46,11 @@ struct PaletteColours
 
 PaletteColours resolvePalette(ReadingTheme theme, Accent accent, bool platformDark, bool cb = false);
 
+// The colours a fraction t (0…1) of the way from `from` to `to`, channel by channel;
+// the flags and the theme are those of `to`, so a theme change settles at once on
+// everything that is not a colour.
+PaletteColours blendPalettes(const PaletteColours &from, const PaletteColours &to, double t);
+
 // What the standard and our own controls draw with, derived once from a palette so
 // views never recompute opacities or widths.
 struct ControlStyle

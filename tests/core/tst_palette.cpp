@@ -62,6 +62,7 @@ class TestPalette : public QObject
 private slots:
     void mixing_data();
     void mixing();
+    void blending();
     void fullPalettes_data();
     void fullPalettes();
     void systemFollowsPlatform_data();
@@ -100,6 +101,27 @@ void TestPalette::mixing()
     QFETCH(double, fraction);
     QFETCH(quint32, expected);
     QCOMPARE(hex(mix(from, to, fraction)), hex(expected));
+}
+
+void TestPalette::blending()
+{
+    // A theme change passes through blends of the two palettes: every colour moves
+    // channel by channel, the flags are the destination's from the first step.
+    const PaletteColours day = resolvePalette(ReadingTheme::Day, Accent::Emerald, false);
+    const PaletteColours night = resolvePalette(ReadingTheme::Night, Accent::Rose, false);
+    comparePalettes(blendPalettes(day, night, 0), PaletteColours{night.theme, night.isDark, night.highContrast,
+                                                                 day.background, day.surface, day.raised, day.text,
+                                                                 day.mutedText, day.outline, day.accentColour,
+                                                                 day.onAccent, day.ornament, day.verseText,
+                                                                 day.doneColour, day.headerGradientStart,
+                                                                 day.headerGradientEnd});
+    comparePalettes(blendPalettes(day, night, 1), night);
+    comparePalettes(blendPalettes(day, night, 7), night); // clamped
+    const PaletteColours half = blendPalettes(day, night, 0.5);
+    QVERIFY(half.isDark);
+    QCOMPARE(hex(half.background), hex(mix(day.background, night.background, 0.5)));
+    QCOMPARE(hex(half.accentColour), hex(mix(day.accentColour, night.accentColour, 0.5)));
+    QCOMPARE(hex(half.headerGradientEnd), hex(mix(day.headerGradientEnd, night.headerGradientEnd, 0.5)));
 }
 
 void TestPalette::fullPalettes_data()

@@ -220,7 +220,8 @@ void TestSharedElements::focusRingFollowsAccent()
     QVERIFY(border);
     QCOMPARE(border->property("color").value<QColor>(), QColor(0x0B6B5A));
     m_settings->update([](Settings &s) { s.accent = Accent::Rose; });
-    QCOMPARE(border->property("color").value<QColor>(), QColor(0x8E2C48));
+    // Once the 200-ms theme fade has settled.
+    QTRY_COMPARE(border->property("color").value<QColor>(), QColor(0x8E2C48));
 }
 
 void TestSharedElements::paletteIsReadOnly()

@@ -13,11 +13,6 @@ ApplicationWindow {
     height: 820
     color: AppRoot.contentOk ? AppRoot.palette.background : "#07231E"
 
-    Behavior on color {
-        enabled: !AppRoot.reduceMotion
-        ColorAnimation { duration: 200; easing.type: Easing.Linear }
-    }
-
     LayoutMirroring.enabled: AppRoot.contentOk && !AppRoot.english
     LayoutMirroring.childrenInherit: true
     locale: Qt.locale(AppRoot.english ? "en" : "ar")
