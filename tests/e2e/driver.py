@@ -416,6 +416,21 @@ def flow_search(exe, config_dir):
         if shot:
             program.screenshot(shot)
 
+        # By keyboard: Down moves from the field into the results, Enter opens the first
+        # hit, Esc comes back to the search with its query and list.
+        subprocess.run(["xdotool", "key", "--delay", "120", "Down", "Return"], check=True)
+        title, item = expected[0]
+        if item is None:
+            program.find("push button", "ابدأ القراءة")
+        else:
+            find_where(program, lambda n: n.getRoleName() == "heading" and n.name == _HARAKAT.sub("", title)
+                       and is_showing(n), "the reader opened from the keyboard")
+        wait_for(lambda: not is_showing(field), timeout=5, what="the search page to be covered")
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        wait_for(lambda: is_showing(field) and field_text(field) == "سبحان", timeout=5,
+                 what="the search page back with its query")
+        rows = wait_for(listed, timeout=10, what="the hits again")
+
         # Open the first remembrance hit: the reader shows its chapter's title without
         # vowel marks.
         first = next(i for i, (_, item) in enumerate(expected) if item is not None)
