@@ -23,8 +23,8 @@ PressFeedback {
         if (!viewport)
             return 0
         // Read so the binding follows scrolling and layout; mapToItem itself is not tracked.
-        const top = viewport.contentY, rows = y + (parent ? parent.y + (parent.parent ? parent.parent.y : 0) : 0)
-        const at = mapToItem(viewport.contentItem, 0, 0).y + 0 * rows
+        const top = viewport.contentY, laidOut = viewport.contentHeight + y + (parent ? parent.y : 0)
+        const at = mapToItem(viewport.contentItem, 0, 0).y + 0 * laidOut
         return Math.max(0, top - (at + height), at - (top + viewport.height))
     }
     property bool seen: false

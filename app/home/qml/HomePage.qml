@@ -59,6 +59,18 @@ Item {
 
     DayPeriodClock { id: clock }
 
+    property bool gridWanted: false
+    Connections {
+        target: page.Window.window
+        enabled: !page.gridWanted
+        function onFrameSwapped() { page.gridWanted = true }
+    }
+    Timer { // in case no frame is ever drawn (a hidden window)
+        interval: 1000
+        running: !page.gridWanted
+        onTriggered: page.gridWanted = true
+    }
+
     ContinueReading {
         id: continuation
         book: AppRoot.book
@@ -132,37 +144,45 @@ Item {
                 title: AppRoot.english ? "Chapters" : "الأبواب"
             }
 
-            ColumnLayout {
+            // The grid lies below the fold: it is built once the first frame is out, so the
+            // window appears without waiting for its twenty-odd tiles.
+            Loader {
+                id: grid
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 24
-                spacing: 12
-
-                Repeater {
-                    model: HomeRows {
-                        section: HomeRows.Grid
-                        english: AppRoot.english
-                    }
-                    RowLayout {
-                        id: gridRow
-                        required property var tiles
-                        required property int rowHeight
-                        required property bool compact
-                        Layout.fillWidth: true
+                active: page.gridWanted
+                sourceComponent: Component {
+                    ColumnLayout {
                         spacing: 12
+
                         Repeater {
-                            model: gridRow.tiles
-                            CollectionTile {
-                                required property var modelData
+                            model: HomeRows {
+                                section: HomeRows.Grid
+                                english: AppRoot.english
+                            }
+                            RowLayout {
+                                id: gridRow
+                                required property var tiles
+                                required property int rowHeight
+                                required property bool compact
                                 Layout.fillWidth: true
-                                Layout.preferredWidth: 1 // equal shares of the row
-                                collection: modelData
-                                viewport: scroller
-                                tileHeight: gridRow.rowHeight
-                                compact: gridRow.compact
-                                onClicked: page.openTile(collection)
-                                onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
+                                spacing: 12
+                                Repeater {
+                                    model: gridRow.tiles
+                                    CollectionTile {
+                                        required property var modelData
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: 1 // equal shares of the row
+                                        collection: modelData
+                                        viewport: scroller
+                                        tileHeight: gridRow.rowHeight
+                                        compact: gridRow.compact
+                                        onClicked: page.openTile(collection)
+                                        onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
+                                    }
+                                }
                             }
                         }
                     }
