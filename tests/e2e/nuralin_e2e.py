@@ -37,12 +37,38 @@ class Program:
             "QT_QUICK_BACKEND": "software",
         })
         env.update(extra_env or {})
-        self.proc = subprocess.Popen([exe], env=env)
+        self._command = ([exe], env)
+        self._retried = False
+        self._start()
         self.app = None
+
+    def _start(self):
+        # The program's error output goes to a file (copied to ours as it is read), so a
+        # failed start can be told apart from a crash of the program.
+        import tempfile
+        self._errors = tempfile.TemporaryFile(mode="w+")
+        command, env = self._command
+        self.proc = subprocess.Popen(command, env=env, stderr=self._errors)
+
+    def _error_output(self):
+        self._errors.seek(0)
+        text = self._errors.read()
+        self._errors.seek(0, os.SEEK_END)
+        return text
 
     def find_app(self):
         def lookup():
             if self.proc.poll() is not None:
+                errors = self._error_output()
+                import sys
+                sys.stderr.write(errors)
+                # A busy machine now and then refuses the first X connection of a fresh
+                # server; that is the test bench, not the program, so start it once more.
+                if "could not connect to display" in errors and not self._retried:
+                    self._retried = True
+                    time.sleep(1)
+                    self._start()
+                    return None
                 raise E2EError(f"program exited early with {self.proc.returncode}")
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
@@ -118,3 +144,5 @@ class Program:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        import sys
+        sys.stderr.write(self._error_output())

@@ -23,4 +23,9 @@ for _ in $(seq 100); do
 done
 [[ -s "$XDG_RUNTIME_DIR/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$XDG_RUNTIME_DIR/display")"
+# A loaded machine can report the display before it takes clients: wait until it does.
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.05
+done
 dbus-run-session -- /usr/bin/python3 "$here/driver.py" "$@"
