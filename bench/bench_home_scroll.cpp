@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,6 +115,15 @@ int main(int argc, char **argv)
     QQuickItem *scroller = window->findChild<QQuickItem *>(QStringLiteral("homeScroller"));
     if (!scroller)
         return 1;
+
+    // The grid below the fold is built after the first frame: scroll only once the
+    // whole page is there.
+    QQuickItem *page = window->findChild<QQuickItem *>(QStringLiteral("homePage"));
+    if (!page || !QTest::qWaitFor([page] { return page->property("gridWanted").toBool(); }, 5000)) {
+        std::fprintf(stderr, "the home grid was never built\n");
+        return 1;
+    }
+    QTest::qWait(200);
 
     constexpr qreal step = 12; // pixels a frame, a brisk wheel scroll
     const qreal bottom = scroller->property("contentHeight").toReal() - scroller->height();
