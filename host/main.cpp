@@ -1,6 +1,7 @@
 // nuralin_desktop: the program the user starts. It owns the process and the window's
 // frame; everything inside the window comes from the application module in data/.
 #include "hostwindow.h"
+#include "platform/datafolder.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,8 +26,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("nuralin"));
 
     // Loaded by absolute path and never unloaded while the engine lives.
-    const QString modulePath = QCoreApplication::applicationDirPath() + QStringLiteral("/data/") +
-            QStringLiteral(NURALIN_MODULE_FILE);
+    const QString modulePath = dataFolder() + QStringLiteral("/" NURALIN_MODULE_FILE);
     QLibrary module(modulePath);
     module.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     auto start = reinterpret_cast<StartFunction>(module.resolve("nuralin_start"));

@@ -7,6 +7,9 @@
 #include "core/progressstore.h"
 #include "core/themepalette.h"
 #include "platform/systemappearance.h"
+#include "reading/counterfeedback.h"
+#include "reading/dhikrsharing.h"
+#include "tools/assetbundle.h"
 
 #include <algorithm>
 
@@ -19,6 +22,40 @@ AppRoot::AppRoot(QObject *parent)
     connect(&m_themeFade, &QVariantAnimation::valueChanged, this, [this](const QVariant &t) {
         showPalette(blendPalettes(m_paletteFrom, m_paletteTarget, t.toDouble()));
     });
+    m_inert.feedback = new CounterFeedback({}, nullptr, nullptr, this);
+    m_inert.sharing = new DhikrSharing(nullptr, nullptr, this);
+    m_inert.assets = new AssetBundle([](const QString &) { return std::optional<QByteArray>(); }, this);
+    keepSharingCurrent();
+}
+
+void AppRoot::provide(const Features &features)
+{
+    m_features = features;
+    keepSharingCurrent();
+    emit featuresChanged();
+}
+
+CounterFeedback *AppRoot::feedback() const
+{
+    return m_features.feedback ? m_features.feedback : m_inert.feedback;
+}
+
+DhikrSharing *AppRoot::sharing() const
+{
+    return m_features.sharing ? m_features.sharing : m_inert.sharing;
+}
+
+AssetBundle *AppRoot::assets() const
+{
+    return m_features.assets ? m_features.assets : m_inert.assets;
+}
+
+void AppRoot::keepSharingCurrent()
+{
+    // Copies and shares are made in the interface language from the one book.
+    DhikrSharing *s = sharing();
+    s->setBook(m_book);
+    s->setEnglish(m_english);
 }
 
 void AppRoot::showPalette(const PaletteColours &colours)
@@ -43,6 +80,7 @@ void AppRoot::attach(SettingsStore *settings, ProgressStore *progress, SystemApp
     m_content = std::move(content);
     m_book = new BookHandle(m_content, this);
     m_contentOk = contentOk;
+    keepSharingCurrent();
     connect(settings, &SettingsStore::changed, this, &AppRoot::rebuild);
     if (appearance)
         connect(appearance, &SystemAppearance::changed, this, &AppRoot::rebuild);
@@ -89,6 +127,7 @@ void AppRoot::rebuild()
     const bool english = s.lang == QLatin1String("en");
     if (english != m_english) {
         m_english = english;
+        keepSharingCurrent();
         emit languageChanged();
     }
 

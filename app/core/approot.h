@@ -12,13 +12,21 @@
 
 #include <QVariantAnimation>
 
+Q_MOC_INCLUDE("reading/counterfeedback.h")
+Q_MOC_INCLUDE("reading/dhikrsharing.h")
+Q_MOC_INCLUDE("tools/assetbundle.h")
+
+class AssetBundle;
+class CounterFeedback;
+class DhikrSharing;
 class SystemAppearance;
 struct BookContent;
 
 // The root every screen reads from: the two stores, the palette resolved from the
-// settings and the platform, the interface language and the motion rule. The entry
-// point creates the stores and hands them over with attach(); this object only wires
-// them and recomputes the derived values on every settings change.
+// settings and the platform, the interface language and the motion rule, and the
+// process-wide feature objects built on platform services. The entry point creates
+// all of them and hands them over with attach() and provide(); this object only
+// wires them and recomputes the derived values on every settings change.
 class AppRoot : public QObject
 {
     Q_OBJECT
@@ -34,6 +42,9 @@ class AppRoot : public QObject
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+    Q_PROPERTY(CounterFeedback *feedback READ feedback NOTIFY featuresChanged)
+    Q_PROPERTY(DhikrSharing *sharing READ sharing NOTIFY featuresChanged)
+    Q_PROPERTY(AssetBundle *assets READ assets NOTIFY featuresChanged)
 
 public:
     explicit AppRoot(QObject *parent = nullptr);
@@ -41,6 +52,15 @@ public:
 
     void attach(SettingsStore *settings, ProgressStore *progress, SystemAppearance *appearance,
                 std::shared_ptr<const BookContent> content, bool contentOk);
+
+    // The feature objects that reach platform services; none is owned. Until they are
+    // provided (and for any left null) inert ones stand in, which do nothing.
+    struct Features {
+        CounterFeedback *feedback = nullptr;
+        DhikrSharing *sharing = nullptr;
+        AssetBundle *assets = nullptr;
+    };
+    void provide(const Features &features);
 
     SettingsStore *settings() const { return m_settings; }
     ProgressStore *progress() const { return m_progress; }
@@ -53,6 +73,9 @@ public:
     qreal uiTextScale() const { return m_uiTextScale; }
     bool contentOk() const { return m_contentOk; }
     QString downloadUrl() const;
+    CounterFeedback *feedback() const;
+    DhikrSharing *sharing() const;
+    AssetBundle *assets() const;
 
     // The platform's text scale factor as the interface applies it.
     static qreal clampUiTextScale(qreal platformScale);
@@ -62,9 +85,11 @@ signals:
     void languageChanged();
     void motionChanged();
     void uiTextScaleChanged();
+    void featuresChanged();
 
 private:
     void rebuild();
+    void keepSharingCurrent();
     void showPalette(const PaletteColours &colours);
 
     QPointer<SettingsStore> m_settings;
@@ -82,4 +107,6 @@ private:
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;
     qreal m_uiTextScale = 1.0;
+    Features m_features;
+    Features m_inert;
 };

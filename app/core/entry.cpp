@@ -1,5 +1,7 @@
 // The application module's entry point, called by the desktop host once the
-// application object exists. It is the one composition root of the program.
+// application object exists. It is the one composition root of the program: every
+// platform service is registered here (registerDesktopServices) and every object
+// that needs one receives it from here.
 #include "buildconfig.h"
 #include "core/approot.h"
 #include "core/contentloader.h"
@@ -10,9 +12,11 @@
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
 #include "platform/systemappearance.h"
+#include "reading/counterfeedback.h"
+#include "reading/dhikrsharing.h"
+#include "tools/assetbundle.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
@@ -24,19 +28,15 @@ extern void qml_register_types_Nuralin();
 
 namespace {
 
-QString dataDir()
-{
-    // The module lives in data/ beside the executable; assets sit next to it.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-}
-
 // Everything the program keeps alive until exit, owned in one place.
 struct Program {
     PlatformServices services;
     SettingsStore settings;
     ProgressStore progress;
-    SystemAppearance appearance;
     std::unique_ptr<ContentLoader> content;
+    std::unique_ptr<AssetBundle> assets;
+    std::unique_ptr<CounterFeedback> feedback;
+    std::unique_ptr<DhikrSharing> sharing;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QTranslator qtArabic;
@@ -55,17 +55,26 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
             program->services.preferences->flush();
     });
 
-    registerDesktopServices(program->services, qEnvironmentVariable("NURALIN_CONFIG_DIR"));
-    if (!program->services.preferences) {
+    PlatformServices &platform = program->services;
+    registerDesktopServices(platform, {qEnvironmentVariable("NURALIN_CONFIG_DIR"), {}});
+    if (!platform.preferences) {
         // Without a preferences folder the program still runs, on defaults it cannot save.
-        program->services.preferences = std::make_unique<PreferencesStore>(QString());
+        platform.preferences = std::make_unique<PreferencesStore>(QString());
     }
+    const QString assetsDir = platform.dataDir + QStringLiteral("/assets");
 
-    program->content = std::make_unique<ContentLoader>(
-            dataDir() + QStringLiteral("/assets/data/dalmeer.json"),
-            builtInContentDigest());
+    // The features that stand on platform services, each given exactly what it uses.
+    program->content = std::make_unique<ContentLoader>(assetsDir + QStringLiteral("/data/dalmeer.json"),
+                                                       builtInContentDigest());
+    program->assets = std::make_unique<AssetBundle>(assetsDir);
+    SettingsStore *settings = &program->settings;
+    program->feedback = std::make_unique<CounterFeedback>(
+            [settings] { return settings->values(); }, platform.haptics.get(),
+            std::make_unique<TickPlayer>(platform.tickVoices));
+    program->sharing = std::make_unique<DhikrSharing>(platform.clipboard.get(), platform.shareSheet.get());
+
     Startup::Services services;
-    services.preferences = program->services.preferences.get();
+    services.preferences = platform.preferences.get();
     services.content = program->content.get();
     program->startup = std::make_unique<Startup>(&program->settings, &program->progress, services);
 
@@ -75,8 +84,9 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (!program->startup->finished())
         waitForLoads.exec();
 
-    registerFonts(dataDir() + QStringLiteral("/assets/fonts"));
-    program->appearance.start();
+    registerFonts(assetsDir + QStringLiteral("/fonts"));
+    if (platform.appearance)
+        platform.appearance->start();
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);
 
@@ -92,7 +102,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         qWarning("nuralin: the AppRoot type is not registered");
         return nullptr;
     }
-    root->attach(&program->settings, &program->progress, &program->appearance,
+    root->provide({program->feedback.get(), program->sharing.get(), program->assets.get()});
+    root->attach(&program->settings, &program->progress, platform.appearance.get(),
                  program->startup->contentResult().content, program->startup->contentOk());
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));

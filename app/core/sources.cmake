@@ -17,6 +17,7 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/tapripple.h ${NURALIN_SUBDIR}/tapripple.cpp
   ${NURALIN_SUBDIR}/entry.cpp
   ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
+  ${NURALIN_SUBDIR}/storetypes.h
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/AppFrame.qml

@@ -12,8 +12,8 @@ class ReminderScheduling;
 class DailyUpdateCheck;
 
 // Start-up without a window: runs the settings, progress and content loads together,
-// then decides whether the program may run. The entry point shows the root between
-// loaded() and showRootDone(); tests drive it with fakes.
+// then decides whether the program may run. The entry point shows the root after
+// loaded() and calls rootShown() once its first frame is out; tests drive it with fakes.
 class Startup : public QObject
 {
     Q_OBJECT

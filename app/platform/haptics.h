@@ -10,10 +10,3 @@ public:
     virtual ~Haptics() = default;
     virtual void pulse(HapticKind kind) = 0;
 };
-
-// Desktops have no vibration motor.
-class DesktopHaptics final : public Haptics
-{
-public:
-    void pulse(HapticKind kind) override;
-};

@@ -1,21 +1,32 @@
 #pragma once
 
+#include "platform/tickvoice.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
 
+class ClipboardService;
+class Haptics;
 class PreferencesStore;
 class ShareSheet;
+class SystemAppearance;
 class UrlLauncher;
 
-// The desktop implementations of the platform services, registered once before start-up.
-// Each registration stands alone: one that fails leaves a single debug line and the
-// program continues without that service.
+// Every platform service of the program, created once by registerDesktopServices()
+// and owned here for the life of the process. Features never make their own: the
+// entry point hands each of them what it needs. A service whose registration failed
+// stays null (the tick voice factory empty) and the program runs without it.
 struct PlatformServices {
     QString configDir;                       // the path provider's answer
-    std::unique_ptr<ShareSheet> shareSheet;
-    std::unique_ptr<PreferencesStore> preferences;
+    QString dataDir;                         // the module's folder with its assets
     std::unique_ptr<UrlLauncher> urlLauncher;
+    std::unique_ptr<ShareSheet> shareSheet;  // uses urlLauncher where the system has no share sheet
+    std::unique_ptr<PreferencesStore> preferences;
+    std::unique_ptr<SystemAppearance> appearance;
+    std::unique_ptr<ClipboardService> clipboard;
+    std::unique_ptr<Haptics> haptics;
+    TickVoiceFactory tickVoices;
 
     PlatformServices();
     ~PlatformServices();
@@ -26,6 +37,12 @@ struct PlatformServices {
 // Runs one registration; returns false and logs one line naming the service on failure.
 bool registerService(const QString &name, const std::function<void()> &registration);
 
-// Registers every desktop service in the fixed order. configDir overrides the
-// platform's configuration folder (tests); empty means the standard location.
-void registerDesktopServices(PlatformServices &services, const QString &configDir = {});
+// Where the services look for their files; empty members mean the standard places.
+struct ServiceOptions {
+    QString configDir;
+    QString dataDir;
+};
+
+// Registers every service, each on its own, in a fixed order: the one place where
+// the program's platform services are made.
+void registerDesktopServices(PlatformServices &services, const ServiceOptions &options = {});

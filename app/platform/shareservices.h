@@ -2,9 +2,8 @@
 
 #include <QString>
 #include <QUrl>
-#include <memory>
 
-// Opens addresses outside the program (the licence site, the download page).
+// Opens addresses outside the program (a mail composer, a web page).
 class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;
@@ -16,20 +15,4 @@ class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
     virtual bool share(const QString &text, const QString &subject = {}) = 0;
-};
-
-class DesktopUrlLauncher final : public UrlLauncher {
-public:
-    bool open(const QUrl &url) override;
-};
-
-// On Linux there is no share sheet: the user's mail composer receives the text.
-class MailShareSheet final : public ShareSheet {
-public:
-    explicit MailShareSheet(std::unique_ptr<UrlLauncher> launcher) : m_launcher(std::move(launcher)) {}
-    bool share(const QString &text, const QString &subject = {}) override;
-    static QUrl mailtoUrl(const QString &text, const QString &subject);
-
-private:
-    std::unique_ptr<UrlLauncher> m_launcher;
 };

@@ -1,37 +1,38 @@
 #pragma once
 
-#include <QDBusVariant>
 #include <QObject>
 
-// The desktop's brightness, reduce-animations flag and text scale. On Linux they come
-// from the freedesktop settings portal and are followed live; without a portal the
-// defaults stand (light, animations on, 1.0).
+// The desktop's brightness, reduce-animations flag and text scale, followed live.
+// Each system reads them its own way; until a value arrives the defaults stand
+// (light, animations on, 1.0).
 class SystemAppearance : public QObject
 {
     Q_OBJECT
 public:
+    struct Values {
+        bool dark = false;
+        bool animations = true;
+        double textScale = 1.0;
+        friend bool operator==(const Values &, const Values &) = default;
+    };
+
     explicit SystemAppearance(QObject *parent = nullptr);
 
-    bool dark() const { return m_dark; }
-    bool animationsEnabled() const { return m_animations; }
-    double textScale() const { return m_textScale; }
+    bool dark() const { return m_values.dark; }
+    bool animationsEnabled() const { return m_values.animations; }
+    double textScale() const { return m_values.textScale; }
+    const Values &values() const { return m_values; }
 
-    // Starts the asynchronous reads; never blocks start-up on the bus.
-    void start();
-
-    // Applies one portal value; public so the mapping is testable without a bus.
-    void applySetting(const QString &ns, const QString &key, const QVariant &value);
+    // Starts reading and following the desktop; never blocks.
+    virtual void start() = 0;
 
 signals:
     void changed();
 
-private slots:
-    void onSettingChanged(const QString &ns, const QString &key, const QDBusVariant &value);
+protected:
+    // Emits changed() when anything differs.
+    void setValues(const Values &values);
 
 private:
-    void read(const QString &ns, const QString &key);
-
-    bool m_dark = false;
-    bool m_animations = true;
-    double m_textScale = 1.0;
+    Values m_values;
 };

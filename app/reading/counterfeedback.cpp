@@ -1,40 +1,15 @@
 #include "reading/counterfeedback.h"
 
-#include "core/approot.h"
-#include "reading/soundeffectvoice.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QPointer>
-#include <QQmlEngine>
-
-CounterFeedback::CounterFeedback(SettingsSource settings, std::unique_ptr<Haptics> haptics,
+CounterFeedback::CounterFeedback(SettingsSource settings, Haptics *haptics,
                                  std::unique_ptr<TickPlayer> ticks, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
-    , m_haptics(std::move(haptics))
+    , m_haptics(haptics)
     , m_ticks(std::move(ticks))
 {
 }
 
 CounterFeedback::~CounterFeedback() = default;
-
-CounterFeedback *CounterFeedback::create(QQmlEngine *engine, QJSEngine *)
-{
-    QPointer<AppRoot> root = engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    auto settings = [root]() -> Settings {
-        return root && root->settings() ? root->settings()->values() : Settings{};
-    };
-    // The assets sit beside the module in data/, which sits beside the executable.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets/sfx/tick.wav");
-    auto voices = [path]() -> std::unique_ptr<TickVoice> {
-        if (!QFileInfo::exists(path))
-            return nullptr;
-        return std::make_unique<SoundEffectVoice>(QUrl::fromLocalFile(path));
-    };
-    return new CounterFeedback(settings, std::make_unique<DesktopHaptics>(),
-                               std::make_unique<TickPlayer>(voices));
-}
 
 void CounterFeedback::give(CountEvent event)
 {

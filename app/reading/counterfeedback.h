@@ -11,30 +11,25 @@
 #include <functional>
 #include <memory>
 
-class QQmlEngine;
-class QJSEngine;
-
 // The tick and the haptic pulses that confirm a count, as the "cSound" and "haptics"
-// settings allow. The completion flash belongs to the page that counts.
+// settings allow. The completion flash belongs to the page that counts. The entry
+// point makes the program's one instance from the platform's haptics and tick voices.
 //
-//   RepetitionCounter { onTapped: CounterFeedback.counted(nowComplete) }
+//   ReaderController { onCounted: completed => AppRoot.feedback.counted(completed) }
 class CounterFeedback : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("made by the entry point; reached as AppRoot.feedback")
 
 public:
     // Read on every event, so a settings change applies to the next count.
     using SettingsSource = std::function<Settings()>;
 
-    CounterFeedback(SettingsSource settings, std::unique_ptr<Haptics> haptics,
+    // `haptics` is not owned and may be null (no pulses); without `ticks` every tick is silent.
+    CounterFeedback(SettingsSource settings, Haptics *haptics,
                     std::unique_ptr<TickPlayer> ticks, QObject *parent = nullptr);
     ~CounterFeedback() override;
-
-    // The program's instance: settings from AppRoot, the desktop haptics and the
-    // packaged tick sound.
-    static CounterFeedback *create(QQmlEngine *engine, QJSEngine *);
 
     // A remembrance count; `completed` when it reached the item's target.
     Q_INVOKABLE void counted(bool completed);
@@ -49,6 +44,6 @@ private:
     void give(CountEvent event);
 
     SettingsSource m_settings;
-    std::unique_ptr<Haptics> m_haptics;
+    Haptics *m_haptics;
     std::unique_ptr<TickPlayer> m_ticks;
 };

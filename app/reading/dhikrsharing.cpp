@@ -1,11 +1,13 @@
 #include "reading/dhikrsharing.h"
 
+#include "platform/clipboardservice.h"
 #include "platform/shareservices.h"
-#include "reading/clipboardservice.h"
 #include "reading/copyformats.h"
 
-DhikrSharing::DhikrSharing(QObject *parent)
+DhikrSharing::DhikrSharing(ClipboardService *clipboard, ShareSheet *shareSheet, QObject *parent)
     : QObject(parent)
+    , m_clipboard(clipboard)
+    , m_shareSheet(shareSheet)
 {
 }
 
@@ -25,16 +27,6 @@ void DhikrSharing::setEnglish(bool english)
         return;
     m_english = english;
     emit englishChanged();
-}
-
-void DhikrSharing::setClipboard(std::unique_ptr<ClipboardService> clipboard)
-{
-    m_clipboard = std::move(clipboard);
-}
-
-void DhikrSharing::setShareSheet(std::unique_ptr<ShareSheet> sheet)
-{
-    m_shareSheet = std::move(sheet);
 }
 
 const DhikrItem *DhikrSharing::item(qint64 id) const
@@ -59,9 +51,7 @@ bool DhikrSharing::copy(qint64 itemId, bool withReference)
     const QString text = withReference ? fullText(itemId) : arabicOnly(itemId);
     if (text.isEmpty())
         return false;
-    if (!m_clipboard)
-        m_clipboard = std::make_unique<SystemClipboard>();
-    return m_clipboard->setText(text);
+    return m_clipboard && m_clipboard->setText(text);
 }
 
 bool DhikrSharing::share(qint64 itemId, const QRectF &origin)
@@ -70,7 +60,5 @@ bool DhikrSharing::share(qint64 itemId, const QRectF &origin)
     const QString text = fullText(itemId);
     if (text.isEmpty())
         return false;
-    if (!m_shareSheet)
-        m_shareSheet = std::make_unique<MailShareSheet>(std::make_unique<DesktopUrlLauncher>());
-    return m_shareSheet->share(text);
+    return m_shareSheet && m_shareSheet->share(text);
 }

@@ -7,36 +7,34 @@
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
 class ClipboardService;
 class ShareSheet;
 
 // Copying and sharing a remembrance as plain text, for the copy sheet and the
 // reader's Share button. The text of a copy or share is built from the book at the
-// moment of the call, in the interface language.
+// moment of the call, in the interface language. The entry point makes the one
+// instance from the platform's clipboard and share sheet; AppRoot keeps its book
+// and language current.
 //
-//   DhikrSharing { id: sharing; book: AppRoot.book; english: AppRoot.english }
-//   sharing.copy(itemId, true); sharing.share(itemId, page.mapToItem(null, 0, 0, page.width, page.height))
+//   AppRoot.sharing.copy(itemId, true)
+//   AppRoot.sharing.share(itemId, page.mapToItem(null, 0, 0, page.width, page.height))
 class DhikrSharing : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the entry point; reached as AppRoot.sharing")
     Q_PROPERTY(BookHandle *book READ book WRITE setBook NOTIFY bookChanged)
     Q_PROPERTY(bool english READ english WRITE setEnglish NOTIFY englishChanged)
 
 public:
-    explicit DhikrSharing(QObject *parent = nullptr);
+    // Neither service is owned; a null one makes its action fail quietly.
+    DhikrSharing(ClipboardService *clipboard, ShareSheet *shareSheet, QObject *parent = nullptr);
     ~DhikrSharing() override;
 
     BookHandle *book() const { return m_book; }
     void setBook(BookHandle *book);
     bool english() const { return m_english; }
     void setEnglish(bool english);
-
-    // The services used; by default the system clipboard and the platform share sheet.
-    void setClipboard(std::unique_ptr<ClipboardService> clipboard);
-    void setShareSheet(std::unique_ptr<ShareSheet> sheet);
 
     // Empty for an id the book does not hold.
     Q_INVOKABLE QString arabicOnly(qint64 itemId) const;
@@ -58,6 +56,6 @@ private:
 
     QPointer<BookHandle> m_book;
     bool m_english = false;
-    std::unique_ptr<ClipboardService> m_clipboard;
-    std::unique_ptr<ShareSheet> m_shareSheet;
+    ClipboardService *m_clipboard;
+    ShareSheet *m_shareSheet;
 };

@@ -30,9 +30,7 @@ list(APPEND CORE_SOURCES
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/dhikrcardmodel.h ${NURALIN_SUBDIR}/dhikrcardmodel.cpp
   ${NURALIN_SUBDIR}/favouritesmodel.h ${NURALIN_SUBDIR}/favouritesmodel.cpp
-  ${NURALIN_SUBDIR}/clipboardservice.h ${NURALIN_SUBDIR}/clipboardservice.cpp
   ${NURALIN_SUBDIR}/dhikrsharing.h ${NURALIN_SUBDIR}/dhikrsharing.cpp
-  ${NURALIN_SUBDIR}/soundeffectvoice.h ${NURALIN_SUBDIR}/soundeffectvoice.cpp
   ${NURALIN_SUBDIR}/counterfeedback.h ${NURALIN_SUBDIR}/counterfeedback.cpp
   ${NURALIN_SUBDIR}/completionflashitem.h ${NURALIN_SUBDIR}/completionflashitem.cpp
 )

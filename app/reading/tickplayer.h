@@ -1,19 +1,12 @@
 #pragma once
 
+#include "platform/tickvoice.h"
+
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-// One preloaded copy of the tick sound. It plays from the beginning on each play().
-class TickVoice
-{
-public:
-    virtual ~TickVoice() = default;
-    virtual void stop() = 0;
-    virtual void play() = 0;
-};
 
 // The count tick: a small pool of voices prepared on the first tick and reused, so a
 // new tick starts on a fresh voice while the previous one may still sound. Nothing
@@ -23,7 +16,7 @@ class TickPlayer
 {
 public:
     // Returns nullptr when a voice cannot be made.
-    using VoiceFactory = std::function<std::unique_ptr<TickVoice>()>;
+    using VoiceFactory = TickVoiceFactory;
 
     static constexpr int kPoolSize = 3;
 

@@ -4,19 +4,14 @@
 
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
-
-// The program's shipped assets as QML reaches them: files under data/assets/ beside
-// the executable, text assets cached after their first read.
+// The program's shipped assets as QML reaches them (AppRoot.assets), text assets
+// cached after their first read. The entry point roots it at the data folder's assets.
 class AssetBundle : public AssetTextCache
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("made by the entry point; reached as AppRoot.assets")
 
 public:
     using AssetTextCache::AssetTextCache;
-
-    static AssetBundle *create(QQmlEngine *engine, QJSEngine *);
 };

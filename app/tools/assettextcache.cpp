@@ -56,8 +56,11 @@ void AssetTextCache::loadText(const QString &path, QObject *context, Done done)
     }
     m_pending.insert(path, {{context, context != nullptr, std::move(done)}});
     ++m_readsStarted;
+    // A read that finished before the continuation was attached runs it at once, inside
+    // this call; the queued hop keeps every answer for after the caller has returned.
     QtConcurrent::run(m_reader, path).then(this, [this, path](std::optional<QByteArray> bytes) {
-        finish(path, bytes);
+        QMetaObject::invokeMethod(
+                this, [this, path, bytes] { finish(path, bytes); }, Qt::QueuedConnection);
     });
 }
 

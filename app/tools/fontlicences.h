@@ -12,7 +12,7 @@
 //
 //   FontLicences {
 //       id: licences
-//       bundle: AssetBundle
+//       bundle: AppRoot.assets
 //       active: page.StackView.status === StackView.Active
 //       onReady: text => dialog.show(text)
 //   }

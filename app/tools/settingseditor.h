@@ -13,7 +13,7 @@
 // stops and their value texts, the fixed swatch colours, and the side effects of a
 // change (the sample tick, the reminder rescheduling after a language change).
 //
-//   SettingsEditor { id: editor; settings: AppRoot.settings; feedback: CounterFeedback }
+//   SettingsEditor { id: editor; settings: AppRoot.settings; feedback: AppRoot.feedback }
 //   Switch { checked: AppRoot.settings.cb; onToggled: editor.set("cb", checked) }
 class SettingsEditor : public QObject
 {

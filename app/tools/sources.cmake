@@ -54,7 +54,7 @@ list(APPEND CORE_SOURCES
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/settingseditor.h ${NURALIN_SUBDIR}/settingseditor.cpp
   ${NURALIN_SUBDIR}/aboutview.h ${NURALIN_SUBDIR}/aboutview.cpp
-  ${NURALIN_SUBDIR}/assetbundle.h ${NURALIN_SUBDIR}/assetbundle.cpp
+  ${NURALIN_SUBDIR}/assetbundle.h
   ${NURALIN_SUBDIR}/fontlicences.h ${NURALIN_SUBDIR}/fontlicences.cpp
 )
 list(APPEND APP_QML

@@ -2,47 +2,11 @@
 // single QML warning, in both languages and in a light and a dark theme. A renamed
 // property, a shadowed id or a binding loop shows up here as a failure rather than
 // as a silently empty page.
-#include "core/approot.h"
-#include "core/contentloader.h"
-#include "core/fonts.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
+#include "quickharness.h"
 
-#include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
-#include <QSGRendererInterface>
-#include <QTest>
 
-extern void qml_register_types_Nuralin();
-
-namespace {
-
-const char *wrapper = R"(
-import QtQuick
-import QtQuick.Controls
-import Nuralin
-Window {
-    width: 900
-    height: 800
-    visible: true
-    function pushPage(url, props) { return stack.push(url, props) }
-    function replacePage(url, props) { return stack.replace(null, url, props, StackView.Immediate) }
-    LayoutMirroring.enabled: !AppRoot.english
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: stack
-        anchors.fill: parent
-        initialItem: Item {}
-        Component.onCompleted: Navigator.stack = stack
-    }
-}
-)";
-
-} // namespace
+using TestSupport::QuickHarness;
 
 class TestPagesOpen : public QObject
 {
@@ -56,31 +20,17 @@ private slots:
     void cleanup();
 
 private:
-    std::shared_ptr<const BookContent> m_book;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QuickHarness> m_quick;
 };
 
 void TestPagesOpen::initTestCase()
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    registerFonts(QStringLiteral(NURALIN_DATA_DIR "/assets/fonts"));
-    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ContentLoadResult result = parseContent(file.readAll());
-    QVERIFY2(result.content, qPrintable(result.error));
-    m_book = result.content;
-    qml_register_types_Nuralin();
+    QuickHarness::prepare();
 }
 
 void TestPagesOpen::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
-    m_progress.reset();
-    m_settings.reset();
+    m_quick.reset();
 }
 
 void TestPagesOpen::opensWithoutWarnings_data()
@@ -126,67 +76,34 @@ void TestPagesOpen::opensWithoutWarnings()
     const QString lang = props.take(QStringLiteral("__lang")).toString();
     const int theme = props.take(QStringLiteral("__theme")).toInt();
 
-    m_settings = std::make_unique<SettingsStore>();
-    QVERIFY(m_settings->set(QStringLiteral("lang"), lang));
-    QVERIFY(m_settings->set(QStringLiteral("theme"), theme));
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
-    m_progress->setLastPosition(27, 3, false);
-    m_progress->toggleFavourite(75);
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+    m_quick = std::make_unique<QuickHarness>();
+    QVERIFY(m_quick->settings().set(QStringLiteral("lang"), lang));
+    QVERIFY(m_quick->settings().set(QStringLiteral("theme"), theme));
+    m_quick->progress().setLastPosition(27, 3, false);
+    m_quick->progress().toggleFavourite(75);
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".+")));
-    QQmlComponent component(m_engine.get());
-    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/PagesOpenTest.qml")));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-
-    QVariant pushed;
-    QVERIFY(QMetaObject::invokeMethod(
-        m_window.get(), "pushPage", Q_RETURN_ARG(QVariant, pushed),
-        Q_ARG(QVariant, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/%1.qml").arg(page))), Q_ARG(QVariant, props)));
-    auto *item = pushed.value<QQuickItem *>();
+    QVERIFY(m_quick->openWindow(QSize(900, 800)));
+    QQuickItem *item = m_quick->open(page, props);
     QVERIFY2(item, "the page did not load");
     // Draw it, so painted items and delayed bindings run too.
-    QVERIFY(!m_window->grabWindow().isNull());
+    QVERIFY(!m_quick->window()->grabWindow().isNull());
     QTest::qWait(50);
-    QVERIFY(!m_window->grabWindow().isNull());
+    QVERIFY(!m_quick->window()->grabWindow().isNull());
 }
 
 void TestPagesOpen::everyChapterOpens()
 {
     // Each chapter of the book, one after another in the same window, as the index
     // opens them: every page shows its own title and draws without a warning.
-    m_settings = std::make_unique<SettingsStore>();
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
-
+    m_quick = std::make_unique<QuickHarness>();
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".+")));
-    QQmlComponent component(m_engine.get());
-    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/PagesOpenTest.qml")));
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_quick->openWindow(QSize(900, 800)));
 
-    for (const Chapter &chapter : m_book->chapters) {
-        QVariant pushed;
-        QVERIFY(QMetaObject::invokeMethod(
-            m_window.get(), "replacePage", Q_RETURN_ARG(QVariant, pushed),
-            Q_ARG(QVariant, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/ChapterPage.qml"))),
-            Q_ARG(QVariant, (QVariantMap{{QStringLiteral("chapterNumber"), chapter.num}}))));
-        auto *page = pushed.value<QQuickItem *>();
+    for (const Chapter &chapter : m_quick->book().chapters) {
+        QQuickItem *page = m_quick->replace(QStringLiteral("ChapterPage"), {{QStringLiteral("chapterNumber"), chapter.num}});
         QVERIFY2(page, qPrintable(QString::number(chapter.num)));
-        QVERIFY(!m_window->grabWindow().isNull());
+        QVERIFY(!m_quick->window()->grabWindow().isNull());
         bool titled = false;
         for (QQuickItem *item : page->findChildren<QQuickItem *>())
             titled = titled || item->property("text").toString() == chapter.title;

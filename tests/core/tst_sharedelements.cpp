@@ -1,20 +1,13 @@
-#include "core/approot.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
 #include "core/themepalette.h"
+#include "quickharness.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 // The shared page elements as a user, a keyboard and a screen reader meet them.
 class TestSharedElements : public QObject
@@ -22,6 +15,7 @@ class TestSharedElements : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -48,54 +42,35 @@ private:
     QQuickItem *pressFeedback();
     AppRoot *root() const;
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
+    std::unique_ptr<QuickHarness> m_quick;
     QQuickItem *m_item = nullptr;
 };
 
+void TestSharedElements::initTestCase()
+{
+    QuickHarness::prepare();
+}
+
 void TestSharedElements::init()
 {
-    qml_register_types_Nuralin(); // the module registers its types only when asked
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_settings = std::make_unique<SettingsStore>();
-    m_progress = std::make_unique<ProgressStore>();
-    QVERIFY(root());
-    root()->attach(m_settings.get(), m_progress.get(), nullptr, nullptr, true);
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(400, 300);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_quick = std::make_unique<QuickHarness>(nullptr); // no book: these elements show none
+    QVERIFY(m_quick->openWindow(QSize(400, 300)));
 }
 
 void TestSharedElements::cleanup()
 {
-    delete m_item;
-    m_item = nullptr;
-    m_window.reset();
-    m_engine.reset();
-    m_progress.reset();
-    m_settings.reset();
+    m_item = nullptr; // the window owns it
+    m_quick.reset();
 }
 
 AppRoot *TestSharedElements::root() const
 {
-    return m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
+    return m_quick->root();
 }
 
 QQuickItem *TestSharedElements::load(const QByteArray &qml)
 {
-    QQmlComponent component(m_engine.get());
-    component.setData("import QtQuick\nimport Nuralin\n" + qml, QUrl(QStringLiteral("test.qml")));
-    QObject *object = component.create();
-    if (!object) {
-        qWarning() << component.errors();
-        return nullptr;
-    }
-    m_item = qobject_cast<QQuickItem *>(object);
-    m_item->setParentItem(m_window->contentItem());
+    m_item = m_quick->show(qml);
     return m_item;
 }
 
@@ -130,11 +105,11 @@ void TestSharedElements::pressScalesAndClicks()
     QSignalSpy clicked(press, SIGNAL(clicked()));
     const QPoint centre(160, 130);
 
-    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre);
+    QTest::mousePress(m_quick->window(), Qt::LeftButton, {}, centre);
     QTRY_COMPARE(press->scale(), 0.97);
     QCOMPARE(press->transformOrigin(), QQuickItem::Center);
     QCOMPARE(clicked.size(), 0); // only a completed tap runs the action
-    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(m_quick->window(), Qt::LeftButton, {}, centre);
     QTRY_COMPARE(press->scale(), 1.0);
     QCOMPARE(clicked.size(), 1);
 }
@@ -144,26 +119,26 @@ void TestSharedElements::pressReleasedOutsideDoesNothing()
     QQuickItem *press = pressFeedback();
     QVERIFY(press);
     QSignalSpy clicked(press, SIGNAL(clicked()));
-    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, QPoint(160, 130));
+    QTest::mousePress(m_quick->window(), Qt::LeftButton, {}, QPoint(160, 130));
     QTRY_COMPARE(press->scale(), 0.97);
-    QTest::mouseMove(m_window.get(), QPoint(380, 280));
-    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(380, 280));
+    QTest::mouseMove(m_quick->window(), QPoint(380, 280));
+    QTest::mouseRelease(m_quick->window(), Qt::LeftButton, {}, QPoint(380, 280));
     QTRY_COMPARE(press->scale(), 1.0);
     QCOMPARE(clicked.size(), 0);
 }
 
 void TestSharedElements::reducedMotionKeepsScale()
 {
-    m_settings->update([](Settings &s) { s.reduceMotion = true; });
+    m_quick->settings().update([](Settings &s) { s.reduceMotion = true; });
     QVERIFY(root()->reduceMotion());
     QQuickItem *press = pressFeedback();
     QVERIFY(press);
     QSignalSpy clicked(press, SIGNAL(clicked()));
     QSignalSpy scaled(press, SIGNAL(scaleChanged()));
-    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, QPoint(160, 130));
+    QTest::mousePress(m_quick->window(), Qt::LeftButton, {}, QPoint(160, 130));
     QVERIFY(press->property("pressed").toBool());
     QCOMPARE(press->scale(), 1.0);
-    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(160, 130));
+    QTest::mouseRelease(m_quick->window(), Qt::LeftButton, {}, QPoint(160, 130));
     QCOMPARE(press->scale(), 1.0);
     QCOMPARE(scaled.size(), 0);
     QCOMPARE(clicked.size(), 1);
@@ -183,10 +158,10 @@ void TestSharedElements::keysActivate()
     QQuickItem *press = pressFeedback();
     QVERIFY(press);
     QSignalSpy clicked(press, SIGNAL(clicked()));
-    QTest::keyClick(m_window.get(), Qt::Key(key));
+    QTest::keyClick(m_quick->window(), Qt::Key(key));
     QCOMPARE(clicked.size(), 0); // not focused yet
     press->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_window.get(), Qt::Key(key));
+    QTest::keyClick(m_quick->window(), Qt::Key(key));
     QCOMPARE(clicked.size(), 1);
 }
 
@@ -219,7 +194,7 @@ void TestSharedElements::focusRingFollowsAccent()
     QObject *border = ring->property("border").value<QObject *>();
     QVERIFY(border);
     QCOMPARE(border->property("color").value<QColor>(), QColor(0x0B6B5A));
-    m_settings->update([](Settings &s) { s.accent = Accent::Rose; });
+    m_quick->settings().update([](Settings &s) { s.accent = Accent::Rose; });
     // Once the 200-ms theme fade has settled.
     QTRY_COMPARE(border->property("color").value<QColor>(), QColor(0x8E2C48));
 }
@@ -259,7 +234,7 @@ void TestSharedElements::badge()
     QFETCH(bool, english);
     QFETCH(QString, name);
     if (english)
-        m_settings->update([](Settings &s) { s.lang = QStringLiteral("en"); });
+        m_quick->settings().update([](Settings &s) { s.lang = QStringLiteral("en"); });
     QQuickItem *badge = load(QByteArray("NumberBadge { objectName: \"badge\"; number: ")
                              + QByteArray::number(number) + "; done: " + (done ? "true" : "false")
                              + " }");

@@ -9,10 +9,8 @@ import sys
 
 import pyatspi
 
-from nuralin_e2e import APP_TIMEOUT, E2EError, Program, wait_for
-
-ARABIC_TABS = ["الرئيسية", "الفهرس", "المسبحة", "مقالات", "المفضلة"]
-ENGLISH_TABS = ["Home", "Index", "Tasbeeh", "Articles", "Favorites"]
+import names as N
+from nuralin_e2e import APP_TIMEOUT, E2EError, running, wait_for
 
 
 def write_preferences(config_dir, values):
@@ -22,69 +20,41 @@ def write_preferences(config_dir, values):
         json.dump(values, f)
 
 
-def flow_smoke(exe, config_dir, tabs=ARABIC_TABS):
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        nodes = [program.find("page tab", name) for name in tabs]
+def flow_smoke(exe, config_dir, lang="ar"):
+    with running(exe, config_dir) as program:
+        nodes = [program.find("page tab", name) for name in N.TABS[lang]]
         if not program.is_selected(nodes[0]):
             raise E2EError("the first tab is not selected at start")
         program.press(nodes[1])
         wait_for(lambda: program.is_selected(nodes[1]), timeout=5, what="the index tab to be selected")
         if program.is_selected(nodes[0]):
             raise E2EError("the home tab is still selected after switching")
-        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
-        if shot:
-            program.screenshot(shot)
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
+        program.screenshot_if_asked()
 
 
 def flow_smoke_english(exe, config_dir):
     write_preferences(config_dir, {"lang": "en"})
-    flow_smoke(exe, config_dir, ENGLISH_TABS)
-
-
-# The 24 built-in collections in home-screen order, as English titles and subtitles.
-ENGLISH_COLLECTIONS = [
-    ("Ummah", "Praying for Muslims"), ("Morning", "From Fajr to sunrise"), ("Evening", "From Asr to sunset"),
-    ("Sleep", "Upon waking or fright"), ("Tahajjud", "Waking, Qunoot & Witr"),
-    ("Prayer", "From Adhan to Tashahhud"), ("Post-Prayer", "Adhkar after salam"),
-    ("Quranic", "From the Book of Allah"), ("Sunnah", "Duas of the Prophet ﷺ"),
-    ("Ruqyah", "Ruqyah & visiting sick"), ("Praise", "Tasbeeh, Tahmeed & Tahleel"),
-    ("Blessings", "Salawat upon the Prophet ﷺ"), ("Forgiveness", "Seeking repentance"),
-    ("Anytime", "Daily remembrances"), ("Food", "Eating & Iftar"), ("Travel", "Mounting and journey"),
-    ("Relief", "Grief and distress"), ("Purity", "Restroom & ablution"), ("Home", "Leaving and entering"),
-    ("Funerals", "Condolences & graves"), ("Nature", "Rain and wind"),
-    ("Allah's Names", "Beautiful names of Allah"), ("Hajj", "Talbiyah and Tawaf"), ("Etiquette", "Social dealings"),
-]
+    flow_smoke(exe, config_dir, "en")
 
 
 def flow_home(exe, config_dir):
     """The home tab shows every collection as a button in order; the index lists the
     book's chapters and a row opens its chapter on top of the shell."""
     write_preferences(config_dir, {"lang": "en"})
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        home_tab = program.find("page tab", "Home")
-        expected = [f"{title}، {subtitle}" for title, subtitle in ENGLISH_COLLECTIONS]
+    home, index = N.TABS["en"][0], N.TABS["en"][1]
+    with running(exe, config_dir) as program:
+        home_tab = program.find("page tab", home)
+        expected = [f"{title}، {subtitle}" for title, subtitle in N.ENGLISH_COLLECTIONS]
         program.find("push button", expected[-1])
         labels = [n.name for n in program.find_all("push button") if n.name in expected]
         if labels != expected:
             raise E2EError(f"home tiles in order {labels!r}, expected {expected!r}")
-        for name in ("Settings", "Search"):
+        for name in N.HOME_HEADER_EN:
             program.find("push button", name)
-        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
-        if shot:
-            program.screenshot(shot)
+        program.screenshot_if_asked()
 
-        program.press(program.find("page tab", "Index"))
-        wait_for(lambda: program.is_selected(program.find("page tab", "Index")), timeout=5,
+        program.press(program.find("page tab", index))
+        wait_for(lambda: program.is_selected(program.find("page tab", index)), timeout=5,
                  what="the index tab to be selected")
         with open(os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                "../../assets/data/dalmeer.json"), encoding="utf-8") as f:
@@ -95,7 +65,7 @@ def flow_home(exe, config_dir):
         for chapter in chapters[:5]:
             title = chapter.get("titleEn") or chapter["title"]
             row = wait_for(lambda: next((n for n in program.find_all("push button")
-                                         if n.name.startswith(title + ", ") and n.name.endswith(" Adhkar")),
+                                         if n.name.startswith(title + ", ") and n.name.endswith(N.INDEX_ROW_EN_SUFFIX)),
                                         None), timeout=10, what=f"the index row of {title!r}")
             rows.append(row)
         program.press(rows[2])
@@ -106,12 +76,6 @@ def flow_home(exe, config_dir):
             except Exception:
                 return True  # the node is gone with the hidden shell
         wait_for(shell_hidden, timeout=10, what="a chapter page on top of the shell")
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
 
 
 def tampered_copy(exe, workdir, mutate):
@@ -135,18 +99,10 @@ def tampered_copy(exe, workdir, mutate):
 
 
 def expect_error_screen(exe, config_dir):
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        program.find(None, "هذه النسخة معدّلة")
+    with running(exe, config_dir) as program:
+        program.find(None, N.CONTENT_ERROR_TITLE)
         if program.find_all("page tab"):
             raise E2EError("the program's tabs are shown although the content failed verification")
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the error screen")
-    finally:
-        program.kill()
 
 
 def flow_tampered(exe, config_dir):
@@ -162,10 +118,6 @@ def flow_not_utf8(exe, config_dir):
 
 
 # --- reading: open the morning chapter, count, leave, come back ---
-
-MORNING_TILE = "أذكار الصباح، من الفجر إلى طلوع الشمس"
-MORNING_TITLE = "أذكار الصباح والمساء"
-
 
 def find_named(program, predicate, what, timeout=10):
     """First accessible whose name satisfies `predicate`."""
@@ -197,12 +149,12 @@ def press_key(key):
 def open_morning_chapter(program):
     """The morning tile of the home page, or chapter 27 in the index."""
     try:
-        tile = program.find("push button", MORNING_TILE, timeout=8)
+        tile = program.find("push button", N.MORNING_TILE, timeout=8)
     except E2EError:
-        program.press(program.find("page tab", "الفهرس"))
-        tile = find_named(program, lambda n: n.startswith(MORNING_TITLE), "chapter 27 in the index")
+        program.press(program.find("page tab", N.TABS["ar"][1]))
+        tile = find_named(program, lambda n: n.startswith(N.MORNING_TITLE), "chapter 27 in the index")
     program.press(tile)
-    program.find("push button", "ابدأ القراءة")
+    program.find("push button", N.START_READING)
 
 
 def read_preferences(config_dir):
@@ -211,47 +163,37 @@ def read_preferences(config_dir):
 
 
 def flow_reading(exe, config_dir):
-    shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
+    with running(exe, config_dir) as program:
         open_morning_chapter(program)
-        program.press(program.find("push button", "ابدأ القراءة"))
+        program.press(program.find("push button", N.START_READING))
         # The reader opens on the first remembrance (once) of 24.
-        program.find("label", "١ / ٢٤")
-        program.find("push button", "العدّاد ٠ من ١، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        program.find("label", N.reader_position("١", "٢٤"))
+        program.find("push button", N.counter("٠", "١"))
         focus_window(program)
         press_key("space")
         # Complete: the counter says so, and the reader turns to the second page by itself.
-        program.find("label", "٢ / ٢٤", timeout=10)
-        program.find("push button", "العدّاد ٠ من ٣، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        program.find("label", N.reader_position("٢", "٢٤"), timeout=10)
+        program.find("push button", N.counter("٠", "٣"))
         # The second one is said three times: two presses count, the third completes.
         press_key("space")
-        program.find("push button", "العدّاد ١ من ٣، اضغط للعدّ، اضغط مطوّلاً للتصفير", timeout=10)
+        program.find("push button", N.counter("١", "٣"), timeout=10)
         press_key("space")
         press_key("space")
-        program.find("label", "٣ / ٢٤", timeout=10)
-        if shot:
-            program.screenshot(shot)
+        program.find("label", N.reader_position("٣", "٢٤"), timeout=10)
+        program.screenshot_if_asked()
 
         # Keep the third one as a favourite, and copy its Arabic text.
-        program.press(program.find("push button", "المفضلة"))
-        program.find("push button", "في المفضلة")
-        program.press(program.find("push button", "نسخ"))
-        program.press(program.find("push button", "النص العربي فقط"))
-        program.find("alert", "نُسخ النص العربي")
+        program.press(program.find("push button", N.FAVOURITE_BUTTON))
+        program.find("push button", N.IN_FAVOURITES)
+        program.press(program.find("push button", N.COPY_BUTTON))
+        program.press(program.find("push button", N.COPY_ARABIC_ONLY))
+        program.find("alert", N.COPIED_ARABIC)
         clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                               text=True, timeout=10).stdout
         if not clip.startswith("«أَصْبَحْنَا"):
             raise E2EError(f"the clipboard holds {clip[:80]!r}")
         if "\n" in clip.strip() or "رقم" in clip:
             raise E2EError(f"the Arabic-only copy carries more than the text: {clip!r}")
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
 
     prefs = read_preferences(config_dir)
     if prefs.get("lastCh") != 27 or prefs.get("lastIx") != 2:
@@ -261,26 +203,18 @@ def flow_reading(exe, config_dir):
         raise E2EError(f"stored counts are {counts}, expected 75: 1 and 76: 3")
 
     # After a restart the home page leads back to the same place.
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        card = find_named(program, lambda n: n.startswith("أكمل من حيث توقفت"), "the continue card")
-        if "٣ / ٢٤" not in card.name:
+    with running(exe, config_dir) as program:
+        card = find_named(program, lambda n: n.startswith(N.CONTINUE_CARD_PREFIX), "the continue card")
+        if N.reader_position("٣", "٢٤") not in card.name:
             raise E2EError(f"the continue card reads {card.name!r}")
         program.press(card)
-        program.find("label", "٣ / ٢٤")
+        program.find("label", N.reader_position("٣", "٢٤"))
         # The favourite survived the restart too.
-        program.press(program.find("push button", "رجوع"))
-        program.press(program.find("page tab", "المفضلة"))
+        program.press(program.find("push button", N.BACK))
+        program.press(program.find("page tab", N.TABS["ar"][4]))
         row = find_named(program, lambda n: n.startswith("«أَصْبَحْنَا"), "the favourite's row")
         program.press(row)
-        program.find("label", "١ / ١")
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
+        program.find("label", N.reader_position("١", "١"))
 
 
 # --- search and the tasbeeh counter -------------------------------------------------
@@ -384,21 +318,18 @@ def rows_top_to_bottom(list_node):
 
 
 def flow_search(exe, config_dir):
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        program.find("page tab", ARABIC_TABS[0])
+    with running(exe, config_dir) as program:
+        program.find("page tab", N.TABS["ar"][0])
         focus_program_window(program)
         subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
         field = find_where(program, lambda n: n.getRoleName() in ("text", "entry") and
-                           n.name.startswith("ابحث عن ذكر") and is_showing(n), "the search field")
+                           n.name.startswith(N.SEARCH_FIELD_PREFIX) and is_showing(n), "the search field")
         if not field.getState().contains(pyatspi.STATE_FOCUSED):
             raise E2EError("the search field does not have the keyboard when the page opens")
-        hint = "اكتب كلمتين أو أكثر، مثل: الكرب، السفر، النوم"
-        find_where(program, lambda n: n.name == hint and is_showing(n), "the typing hint")
+        find_where(program, lambda n: n.name == N.SEARCH_HINT and is_showing(n), "the typing hint")
 
         type_into(field, "سبحان")
-        results = find_where(program, lambda n: n.getRoleName() == "list" and n.name == "النتائج"
+        results = find_where(program, lambda n: n.getRoleName() == "list" and n.name == N.SEARCH_RESULTS
                              and is_showing(n), "the result list")
         expected = expected_hits("سبحان")
         if len(expected) < 5:
@@ -412,16 +343,14 @@ def flow_search(exe, config_dir):
         shown = [r.name for r in rows]
         if shown != names[:len(shown)]:
             raise E2EError(f"hits out of book order:\n shown {shown[:4]}\n book  {names[:4]}")
-        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
-        if shot:
-            program.screenshot(shot)
+        program.screenshot_if_asked()
 
         # By keyboard: Down moves from the field into the results, Enter opens the first
         # hit, Esc comes back to the search with its query and list.
         subprocess.run(["xdotool", "key", "--delay", "120", "Down", "Return"], check=True)
         title, item = expected[0]
         if item is None:
-            program.find("push button", "ابدأ القراءة")
+            program.find("push button", N.START_READING)
         else:
             find_where(program, lambda n: n.getRoleName() == "heading" and n.name == _HARAKAT.sub("", title)
                        and is_showing(n), "the reader opened from the keyboard")
@@ -442,66 +371,48 @@ def flow_search(exe, config_dir):
                    and is_showing(n), "the reader opened on the hit")
         # The search page stays underneath; it is hidden once the push has settled.
         wait_for(lambda: not is_showing(field), timeout=5, what="the search page to be covered by the reader")
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
 
 
 def flow_tasbeeh(exe, config_dir):
     write_preferences(config_dir, {"lang": "en"})
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        tab = program.find("page tab", "Tasbeeh")
+    with running(exe, config_dir) as program:
+        tab = program.find("page tab", N.TABS["en"][2])
         program.press(tab)
         area = find_where(program, lambda n: n.getRoleName() == "push button" and
-                          n.name.startswith("Tasbeeh: ") and is_showing(n), "the counting area")
-        if area.name != "Tasbeeh: 0 of 33. Tap anywhere to count":
+                          n.name.startswith(N.TASBEEH_AREA_PREFIX) and is_showing(n), "the counting area")
+        if area.name != N.tasbeeh_area(0):
             raise E2EError(f"fresh counter reads {area.name!r}")
-        find_where(program, lambda n: n.name == "of 33" and is_showing(n), "the status of a fresh counter")
+        find_where(program, lambda n: n.name == N.TASBEEH_FRESH_STATUS and is_showing(n), "the status of a fresh counter")
         for _ in range(33):
             program.press(area)
-        wait_for(lambda: area.name == "Tasbeeh: 33 of 33. Tap anywhere to count", timeout=10,
+        wait_for(lambda: area.name == N.tasbeeh_area(33), timeout=10,
                  what="the count to reach 33")
-        find_where(program, lambda n: n.name == "Round 1 complete" and is_showing(n), "the completed round")
-        find_where(program, lambda n: n.name == "Complete" and is_showing(n), "the completed dial's check mark")
-        find_where(program, lambda n: n.name == "Total 33" and is_showing(n), "the running total")
-        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
-        if shot:
-            program.screenshot(shot)
+        find_where(program, lambda n: n.name == N.TASBEEH_ROUND_DONE and is_showing(n), "the completed round")
+        find_where(program, lambda n: n.name == N.TASBEEH_DIAL_DONE and is_showing(n), "the completed dial's check mark")
+        find_where(program, lambda n: n.name == N.TASBEEH_TOTAL and is_showing(n), "the running total")
+        program.screenshot_if_asked()
         program.press(area)
-        find_where(program, lambda n: n.name == "of 33 • round 2" and is_showing(n), "the next round")
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
+        find_where(program, lambda n: n.name == N.TASBEEH_NEXT_ROUND and is_showing(n), "the next round")
 
 
 def flow_settings(exe, config_dir):
     """Settings open from the home header; the language switch turns the whole page,
     its title included, to English at once and stores the choice."""
-    program = Program(exe, config_dir)
-    try:
-        program.find_app()
-        program.find("page tab", ARABIC_TABS[0])
-        button = find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "الإعدادات"
+    with running(exe, config_dir) as program:
+        program.find("page tab", N.TABS["ar"][0])
+        button = find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.SETTINGS["ar"]
                             and is_showing(n), "the settings button of the home header")
         program.press(button)
-        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == "الإعدادات"
+        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == N.SETTINGS["ar"]
                    and is_showing(n), "the settings page title")
-        switch = find_where(program, lambda n: n.name == "لغة التطبيق / App Language" and is_showing(n),
+        switch = find_where(program, lambda n: n.name == N.LANGUAGE_SWITCH["ar"] and is_showing(n),
                             "the language switch")
         if switch.getState().contains(pyatspi.STATE_CHECKED):
             raise E2EError("the language switch is on in the Arabic interface")
         program.press(switch)
-        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == "Settings"
+        find_where(program, lambda n: n.getRoleName() == "heading" and n.name == N.SETTINGS["en"]
                    and is_showing(n), "the settings page title in English")
-        switch = find_where(program, lambda n: n.name == "App Language / لغة التطبيق" and is_showing(n),
+        switch = find_where(program, lambda n: n.name == N.LANGUAGE_SWITCH["en"] and is_showing(n),
                             "the language switch in English")
         if not switch.getState().contains(pyatspi.STATE_CHECKED):
             raise E2EError("the language switch does not show the new language")
@@ -511,15 +422,7 @@ def flow_settings(exe, config_dir):
             except (OSError, ValueError):
                 return None  # not written yet
         wait_for(stored_lang, timeout=10, what="the language written to the preferences")
-        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
-        if shot:
-            program.screenshot(shot)
-        program.close_window()
-        code = program.wait_exit()
-        if code != 0:
-            raise E2EError(f"exit code {code} after closing the window")
-    finally:
-        program.kill()
+        program.screenshot_if_asked()
 
 
 FLOWS = {

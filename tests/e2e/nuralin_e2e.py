@@ -1,6 +1,7 @@
 """Drives the real program as a user and a screen reader see it: over the
 accessibility bus for controls and labels, over X11 for keys, screenshots and closing
 the window the way a window manager does."""
+import contextlib
 import os
 import subprocess
 import time
@@ -140,9 +141,32 @@ class Program:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], check=True)
 
+    def screenshot_if_asked(self):
+        """A screenshot where NURALIN_E2E_SCREENSHOT names a file."""
+        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+        if shot:
+            self.screenshot(shot)
+
     def kill(self):
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
         import sys
         sys.stderr.write(self._error_output())
+
+
+@contextlib.contextmanager
+def running(exe, config_dir, extra_env=None):
+    """The program started and found on the accessibility bus. When the flow's body
+    finishes, its window is closed as a window manager does and it must exit with 0;
+    whatever happens, it does not outlive the flow."""
+    program = Program(exe, config_dir, extra_env)
+    try:
+        program.find_app()
+        yield program
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/bookcontent.h"
-
-#include <memory>
+#include "bookbuilder.h"
 
 namespace HomeFixture {
 
@@ -10,33 +8,16 @@ namespace HomeFixture {
 // title) and one extra section 1001.
 inline std::shared_ptr<BookContent> smallBook()
 {
-    auto book = std::make_shared<BookContent>();
-    const auto item = [](qint64 id) {
-        DhikrItem i;
-        i.id = id;
-        i.text = QStringLiteral("نص");
-        return i;
-    };
-    Chapter one;
-    one.num = 1;
-    one.title = QStringLiteral("الباب الأول");
-    one.items = {item(1), item(2), item(3), item(4)};
-    Chapter two;
-    two.num = 2;
-    two.title = QStringLiteral("باب فارغ");
-    Chapter three;
-    three.num = 3;
-    three.title = QStringLiteral("الباب الثالث");
-    three.titleEn = QStringLiteral("Chapter three");
-    three.items = {item(5)};
-    book->chapters = {one, two, three};
-    Chapter extra;
-    extra.num = 1001;
-    extra.title = QStringLiteral("أدعية للأمة");
-    extra.items = {item(300), item(301)};
-    book->extrasById.insert(1001, extra);
-    linkItems(*book);
-    return book;
+    const QString text = QStringLiteral("نص");
+    return BookBuilder()
+            .chapter(1, QStringLiteral("الباب الأول"))
+            .item(1, text).item(2, text).item(3, text).item(4, text)
+            .chapter(2, QStringLiteral("باب فارغ"))
+            .chapter(3, QStringLiteral("الباب الثالث"), QStringLiteral("Chapter three"))
+            .item(5, text)
+            .extra(1001, QStringLiteral("أدعية للأمة"))
+            .item(300, text).item(301, text)
+            .build();
 }
 
 } // namespace HomeFixture

@@ -1,74 +1,13 @@
 // The home and index pages as a keyboard user and a screen reader meet them: the
 // order of the tiles, where each tap leads, the continue card, the "Now" badge and
 // the index rows. Pushed pages are recorded, not opened.
-#include "core/approot.h"
 #include "core/collections.h"
-#include "core/contentloader.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
 #include "home/dayperiodclock.h"
+#include "quickharness.h"
 #include "reading/numerals.h"
 
-#include <QFile>
-#include <QJSValue>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTest>
-
-extern void qml_register_types_Nuralin();
-
-namespace {
-
-const char *wrapper = R"(
-import QtQuick
-import Nuralin
-Window {
-    id: window
-    width: 800
-    height: 900
-    visible: true
-    property string pageName
-    property var pushes: []
-    LayoutMirroring.enabled: !AppRoot.english
-    LayoutMirroring.childrenInherit: true
-    QtObject {
-        id: recorder
-        property int depth: 1
-        function push(page, props) {
-            window.pushes = window.pushes.concat([{ page: page.toString(), props: props }])
-            return null
-        }
-    }
-    Loader {
-        id: loader
-        objectName: "pageLoader"
-        anchors.fill: parent
-        focus: true
-    }
-    Component.onCompleted: {
-        Navigator.stack = recorder
-        loader.setSource(pageName + ".qml")
-    }
-}
-)";
-
-struct Push
-{
-    QString page;
-    QVariantMap props;
-};
-
-QVariant plain(QVariant v)
-{
-    if (v.metaType() == QMetaType::fromType<QJSValue>())
-        return v.value<QJSValue>().toVariant();
-    return v;
-}
-
-} // namespace
+using TestSupport::Push;
+using TestSupport::QuickHarness;
 
 class TestHomePage : public QObject
 {
@@ -88,106 +27,33 @@ private slots:
 
 private:
     QQuickWindow *open(const QString &page);
-    QList<Push> pushes() const;
-    QQuickItem *find(const QString &objectName) const;
-    QStringList tabChain(int presses);
+    QList<Push> pushes() const { return m_quick->pushes(); }
+    QQuickItem *find(const QString &objectName) const { return m_quick->find(objectName); }
+    QStringList tabChain(int presses) { return m_quick->tabChain(presses); }
 
-    std::shared_ptr<const BookContent> m_book;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QuickHarness> m_quick;
 };
 
 void TestHomePage::initTestCase()
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ContentLoadResult result = parseContent(file.readAll());
-    QVERIFY2(result.content, qPrintable(result.error));
-    m_book = result.content;
-    qml_register_types_Nuralin();
+    QuickHarness::prepare();
 }
 
 void TestHomePage::init()
 {
-    m_settings = std::make_unique<SettingsStore>();
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+    m_quick = std::make_unique<QuickHarness>();
 }
 
 void TestHomePage::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
-    m_progress.reset();
-    m_settings.reset();
+    m_quick.reset();
 }
 
 QQuickWindow *TestHomePage::open(const QString &page)
 {
-    QQmlComponent component(m_engine.get());
-    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/HomePageTest.qml")));
-    if (!component.isReady()) {
-        qWarning() << component.errors();
+    if (!m_quick->openWindow(QSize(800, 900), QuickHarness::Navigation::Recorded) || !m_quick->open(page))
         return nullptr;
-    }
-    QObject *object = component.createWithInitialProperties({{"pageName", page}});
-    m_window.reset(qobject_cast<QQuickWindow *>(object));
-    if (!m_window)
-        return nullptr;
-    auto *loader = m_window->findChild<QQuickItem *>("pageLoader");
-    if (!loader || !QTest::qWaitFor([&] { return loader->property("status").toInt() == 1; }, 5000)) {
-        qWarning() << "page did not load";
-        return nullptr;
-    }
-    m_window->requestActivate();
-    QTest::qWaitForWindowExposed(m_window.get());
-    return m_window.get();
-}
-
-QList<Push> TestHomePage::pushes() const
-{
-    QList<Push> list;
-    for (const QVariant &p : plain(m_window->property("pushes")).toList()) {
-        const QVariantMap m = plain(p).toMap();
-        list.append({QUrl(m.value("page").toString()).fileName(), plain(m.value("props")).toMap()});
-    }
-    return list;
-}
-
-// Views create their delegates without a QObject parent in the page, so walk the
-// visual tree rather than the object tree.
-static QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (item->objectName() == objectName)
-        return item;
-    const auto children = item->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    return nullptr;
-}
-
-QQuickItem *TestHomePage::find(const QString &objectName) const
-{
-    return findItem(m_window->contentItem(), objectName);
-}
-
-QStringList TestHomePage::tabChain(int presses)
-{
-    QStringList names;
-    for (int i = 0; i < presses; ++i) {
-        QTest::keyClick(m_window.get(), Qt::Key_Tab);
-        QQuickItem *item = m_window->activeFocusItem();
-        names << (item ? item->objectName() : QString("<none>"));
-    }
-    return names;
+    return m_quick->window();
 }
 
 void TestHomePage::tabVisitsEveryTileInOrder_data()
@@ -201,7 +67,7 @@ void TestHomePage::tabVisitsEveryTileInOrder()
 {
     QFETCH(bool, english);
     if (english)
-        QVERIFY(m_settings->set("lang", "en"));
+        QVERIFY(m_quick->settings().set("lang", "en"));
     QVERIFY(open("HomePage"));
     QStringList expected{"settingsButton", "searchButton"};
     QStringList labels;
@@ -267,14 +133,14 @@ void TestHomePage::tilesOpenTheirTargets()
     QFETCH(QString, page);
     QFETCH(QVariantMap, props);
     if (english)
-        QVERIFY(m_settings->set("lang", "en"));
+        QVERIFY(m_quick->settings().set("lang", "en"));
     QVERIFY(open("HomePage"));
     QQuickItem *tile = find("tile_" + key);
     QVERIFY(tile);
     tile->forceActiveFocus(Qt::TabFocusReason);
     QVERIFY(tile->hasActiveFocus());
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_quick->window(), Qt::Key_Return);
+    QTest::keyClick(m_quick->window(), Qt::Key_Space);
     const QList<Push> seen = pushes();
     QCOMPARE(seen.size(), 2); // Enter and Space each open it once
     for (const Push &p : seen) {
@@ -292,11 +158,11 @@ void TestHomePage::continueCardLeadsBackToTheReader()
     QVERIFY(card && !card->isVisible());
 
     // An index beyond the chapter's end shows and opens its last item.
-    const Chapter *morning = chapterByNumber(*m_book, 27);
+    const Chapter *morning = chapterByNumber(m_quick->book(), 27);
     const int n = int(morning->items.size());
-    m_progress->setLastPosition(27, n + 5, true);
+    m_quick->progress().setLastPosition(27, n + 5, true);
     QVERIFY(!card->isVisible()); // recorded silently…
-    m_progress->setCount(morning->items.constFirst().id, 1); // …and picked up on the next notification
+    m_quick->progress().setCount(morning->items.constFirst().id, 1); // …and picked up on the next notification
     QVERIFY(card->isVisible());
     QTRY_VERIFY(card->parentItem()->height() > 40); // after the layout's next polish
     const QString line = find("continueLine")->property("text").toString();
@@ -304,7 +170,7 @@ void TestHomePage::continueCardLeadsBackToTheReader()
                        + uiDigits(n, UiLanguage::Ar));
 
     card->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_quick->window(), Qt::Key_Return);
     const QList<Push> seen = pushes();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.at(0).page, QString("ReaderPage.qml"));
@@ -312,7 +178,7 @@ void TestHomePage::continueCardLeadsBackToTheReader()
     QCOMPARE(props.value("startIndex").toInt(), n - 1);
     QCOMPARE(props.value("eveningMode").toBool(), true);
     QCOMPARE(props.value("title").toString(), chapterTitle(*morning, UiLanguage::Ar));
-    const QVariantList ids = plain(props.value("itemIds")).toList();
+    const QVariantList ids = QuickHarness::plain(props.value("itemIds")).toList();
     QCOMPARE(ids.size(), n);
     for (int i = 0; i < n; ++i)
         QCOMPARE(ids.at(i).toLongLong(), morning->items.at(i).id);
@@ -321,7 +187,7 @@ void TestHomePage::continueCardLeadsBackToTheReader()
 void TestHomePage::nowBadgeFollowsTheClock()
 {
     QVERIFY(open("HomePage"));
-    auto *clock = m_window->findChild<DayPeriodClock *>();
+    auto *clock = m_quick->window()->findChild<DayPeriodClock *>();
     QVERIFY(clock);
     const auto badgeShown = [this](const QString &key) {
         QQuickItem *tile = find("tile_" + key);
@@ -347,21 +213,21 @@ void TestHomePage::indexListsEveryChapterAndOpensIt()
     QVERIFY(open("IndexPage"));
     QQuickItem *list = find("chapterList");
     QVERIFY(list);
-    QCOMPARE(list->property("count").toInt(), int(m_book->chapters.size()));
+    QCOMPARE(list->property("count").toInt(), int(m_quick->book().chapters.size()));
 
     QQuickItem *first = find("chapterRow1");
     QVERIFY(first);
-    const Chapter &one = m_book->chapters.constFirst();
+    const Chapter &one = m_quick->book().chapters.constFirst();
     QCOMPARE(first->property("text").toString(), chapterTitle(one, UiLanguage::Ar) + QStringLiteral("، ")
                                                      + dhikrCountPhrase(one.items.size(), UiLanguage::Ar));
 
     // Tab runs from the search button through the rows, the list following along.
     QCOMPARE(tabChain(3), (QStringList{"indexSearchButton", "chapterRow1", "chapterRow2"}));
     for (int i = 0; i < 61; ++i)
-        QTest::keyClick(m_window.get(), Qt::Key_Tab);
-    QCOMPARE(m_window->activeFocusItem()->objectName(), QString("chapterRow63"));
+        QTest::keyClick(m_quick->window(), Qt::Key_Tab);
+    QCOMPARE(m_quick->window()->activeFocusItem()->objectName(), QString("chapterRow63"));
     QVERIFY(list->property("contentY").toReal() > 1000);
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_quick->window(), Qt::Key_Return);
     const QList<Push> seen = pushes();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.at(0).page, QString("ChapterPage.qml"));

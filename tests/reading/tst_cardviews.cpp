@@ -1,22 +1,11 @@
 #include "cardbook.h"
 
-#include "core/approot.h"
-#include "core/fonts.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
-#include "reading/clipboardservice.h"
+#include "quickharness.h"
 #include "reading/copyformats.h"
-#include "reading/dhikrsharing.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QtTest>
 
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 // The card's views as the program builds them from the module: the blocks a card
 // shows in each language and mode, the favourites page's rows and empty state, the
@@ -49,13 +38,10 @@ private slots:
 
 private:
     std::unique_ptr<QQuickItem> create(const QString &qml);
-    QQuickView *showInView(const QString &qml);
+    QQuickItem *showInView(const QString &qml);
 
     std::shared_ptr<BookContent> m_book;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<QuickHarness> m_quick;
 };
 
 namespace {
@@ -102,17 +88,11 @@ QString shownBlocks(QQuickItem *card)
     return shown.join(u' ');
 }
 
-struct RefusingClipboard final : ClipboardService
-{
-    bool setText(const QString &) override { return false; }
-};
-
 } // namespace
 
 void TestCardViews::initTestCase()
 {
-    registerFonts(QStringLiteral(NURALIN_DATA_DIR "/assets/fonts"));
-    qml_register_types_Nuralin();
+    QuickHarness::prepare();
 }
 
 void TestCardViews::init()
@@ -120,24 +100,18 @@ void TestCardViews::init()
     // Any complaint of the QML engine (binding errors, undefined names) fails the test.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("qml|QML")));
     m_book = CardBook::make();
-    m_settings = std::make_unique<SettingsStore>();
-    m_progress = std::make_unique<ProgressStore>();
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+    m_quick = std::make_unique<QuickHarness>(m_book);
+    QVERIFY(m_quick->root());
 }
 
 void TestCardViews::cleanup()
 {
-    m_view.reset();
-    m_engine.reset();
+    m_quick.reset();
 }
 
 std::unique_ptr<QQuickItem> TestCardViews::create(const QString &qml)
 {
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(&m_quick->engine());
     component.setData(("import QtQuick\nimport Nuralin\n" + qml).toUtf8(), QUrl(QStringLiteral("qrc:/tests/Probe.qml")));
     std::unique_ptr<QObject> object(component.create());
     if (!object)
@@ -145,24 +119,12 @@ std::unique_ptr<QQuickItem> TestCardViews::create(const QString &qml)
     return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem *>(object.release()));
 }
 
-QQuickView *TestCardViews::showInView(const QString &qml)
+QQuickItem *TestCardViews::showInView(const QString &qml)
 {
-    m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(600, 800);
-    QQmlComponent component(m_engine.get());
-    component.setData(("import QtQuick\nimport Nuralin\n" + qml).toUtf8(), QUrl(QStringLiteral("qrc:/tests/View.qml")));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
-    if (!item) {
-        qWarning().noquote() << component.errorString();
-        return nullptr;
-    }
-    item->setParentItem(m_view->contentItem());
-    item->setSize(QSizeF(600, 800));
-    m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view.get()))
-        return nullptr;
-    return m_view.get();
+    QQuickItem *item = m_quick->show(qml.toUtf8(), QSizeF(600, 800));
+    if (item)
+        item->forceActiveFocus();
+    return item;
 }
 
 void TestCardViews::cardBlocks_data()
@@ -192,7 +154,7 @@ void TestCardViews::cardBlocks()
     QFETCH(bool, eveningMode);
     QFETCH(QString, expected);
 
-    QVERIFY(m_settings->set(QStringLiteral("lang"), lang));
+    QVERIFY(m_quick->settings().set(QStringLiteral("lang"), lang));
     auto card = create(QStringLiteral("DhikrCard { width: 600; height: 800; itemId: %1; eveningMode: %2 }")
                                .arg(itemId).arg(eveningMode ? "true" : "false"));
     QVERIFY(card);
@@ -231,7 +193,7 @@ void TestCardViews::cardChipsAndReferences()
     QFETCH(QString, bookChip);
     QFETCH(QString, referenceLine);
 
-    QVERIFY(m_settings->set(QStringLiteral("lang"), lang));
+    QVERIFY(m_quick->settings().set(QStringLiteral("lang"), lang));
     auto card = create(QStringLiteral("DhikrCard { width: 600; height: 800; itemId: %1 }").arg(itemId));
     QVERIFY(card);
     QCOMPARE(itemNamed(card.get(), QStringLiteral("repeatChip"))->property("text").toString(), repeatChip);
@@ -244,7 +206,7 @@ void TestCardViews::referenceSwitchRemovesTheBox()
     auto card = create(QStringLiteral("DhikrCard { width: 600; height: 800; itemId: %1 }").arg(CardBook::kFull));
     QVERIFY(card);
     QVERIFY(itemNamed(card.get(), QStringLiteral("referenceBox")));
-    QVERIFY(m_settings->set(QStringLiteral("takhreej"), false));
+    QVERIFY(m_quick->settings().set(QStringLiteral("takhreej"), false));
     QVERIFY(!itemNamed(card.get(), QStringLiteral("referenceBox")));
     QVERIFY(itemNamed(card.get(), QStringLiteral("referenceLine"))->isVisible());
     QVERIFY(itemNamed(card.get(), QStringLiteral("sourceReviewBox"))->isVisible());
@@ -252,8 +214,8 @@ void TestCardViews::referenceSwitchRemovesTheBox()
 
 void TestCardViews::wordingsExpand()
 {
-    QVERIFY(showInView(QStringLiteral("DhikrCard { itemId: %1 }").arg(CardBook::kFull)));
-    QQuickItem *card = m_view->contentItem()->childItems().constFirst();
+    QQuickItem *card = showInView(QStringLiteral("DhikrCard { itemId: %1 }").arg(CardBook::kFull));
+    QVERIFY(card);
     QQuickItem *header = itemNamed(card, QStringLiteral("alfazHeader"));
     QVERIFY(header);
     QCOMPARE(header->property("text").toString(), QStringLiteral("ألفاظ الحديث في كتب السنة (٢)"));
@@ -262,17 +224,17 @@ void TestCardViews::wordingsExpand()
 
     // Keyboard: focus the header and press Space.
     header->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_view.get(), Qt::Key_Space);
+    QTest::keyClick(m_quick->window(), Qt::Key_Space);
     QTRY_VERIFY(list->isVisible());
     QTRY_VERIFY(list->height() > 0);
-    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    QTest::keyClick(m_quick->window(), Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
 }
 
 void TestCardViews::favouritesPage()
 {
     for (qint64 id : {CardBook::kPlain, qint64(4242), CardBook::kFull})
-        m_progress->toggleFavourite(id);
+        m_quick->progress().toggleFavourite(id);
     auto page = create(QStringLiteral("FavouritesPage { width: 600; height: 800 }"));
     QVERIFY(page);
     QQuickItem *list = itemNamed(page.get(), QStringLiteral("favouritesList"));
@@ -282,9 +244,9 @@ void TestCardViews::favouritesPage()
     QVERIFY(!empty->isVisible());
     QCOMPARE(list->property("count").toInt(), 2); // the missing id gives no row
 
-    m_progress->toggleFavourite(CardBook::kPlain);
+    m_quick->progress().toggleFavourite(CardBook::kPlain);
     QCOMPARE(list->property("count").toInt(), 1);
-    m_progress->toggleFavourite(CardBook::kFull);
+    m_quick->progress().toggleFavourite(CardBook::kFull);
     QVERIFY(!list->isVisible());
     QVERIFY(empty->isVisible());
 }
@@ -307,27 +269,26 @@ void TestCardViews::copySheetCopiesAndConfirms()
     QFETCH(QString, row);
     QFETCH(QString, confirmation);
 
-    QVERIFY(m_settings->set(QStringLiteral("lang"), lang));
-    QVERIFY(showInView(QStringLiteral("Item { CopySheet { id: sheet } function openFor(id) { sheet.openFor(id) } }")));
-    QQuickItem *root = m_view->contentItem()->childItems().constFirst();
-    QGuiApplication::clipboard()->clear();
+    QVERIFY(m_quick->settings().set(QStringLiteral("lang"), lang));
+    QQuickItem *root = showInView(QStringLiteral("Item { CopySheet { id: sheet } function openFor(id) { sheet.openFor(id) } }"));
+    QVERIFY(root);
     QMetaObject::invokeMethod(root, "openFor", Q_ARG(QVariant, QVariant(CardBook::kFull)));
     QQuickItem *sheet = itemNamed(root, QStringLiteral("copySheet"));
     QTRY_VERIFY(sheet->property("opened").toBool());
 
     // The first row has the keyboard focus; the chosen row is pressed like a button.
-    QQuickItem *arabicRow = itemNamed(m_view->contentItem(), QStringLiteral("copyArabicOnly"));
+    QQuickItem *arabicRow = itemNamed(m_quick->window()->contentItem(), QStringLiteral("copyArabicOnly"));
     QVERIFY(arabicRow);
     QTRY_VERIFY(arabicRow->hasActiveFocus());
     if (row == u"copyWithReference")
-        QTest::keyClick(m_view.get(), Qt::Key_Tab);
-    QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTest::keyClick(m_quick->window(), Qt::Key_Tab);
+    QTest::keyClick(m_quick->window(), Qt::Key_Space);
 
     const DhikrItem &item = *itemById(*m_book, CardBook::kFull);
     const QString expected = row == u"copyArabicOnly"
             ? arabicOnlyText(item)
             : copyText(item, lang == u"en" ? UiLanguage::En : UiLanguage::Ar, *m_book);
-    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(m_quick->copied, QStringList{expected});
     QTRY_VERIFY(!sheet->property("opened").toBool());
     QQuickItem *toast = itemNamed(root, QStringLiteral("copyConfirmation"));
     QCOMPARE(toast->property("message").toString(), confirmation);
@@ -338,11 +299,9 @@ void TestCardViews::copySheetCopiesAndConfirms()
 
 void TestCardViews::copySheetRefusedClipboardConfirmsNothing()
 {
-    QVERIFY(showInView(QStringLiteral("CopySheet {}")));
-    QQuickItem *sheet = m_view->contentItem()->childItems().constFirst();
-    auto *sharing = sheet->findChild<DhikrSharing *>();
-    QVERIFY(sharing);
-    sharing->setClipboard(std::make_unique<RefusingClipboard>());
+    QQuickItem *sheet = showInView(QStringLiteral("CopySheet {}"));
+    QVERIFY(sheet);
+    m_quick->clipboard().accept = false;
     QMetaObject::invokeMethod(sheet, "openFor", Q_ARG(QVariant, QVariant(CardBook::kPlain)));
     QTRY_VERIFY(sheet->property("opened").toBool());
     QMetaObject::invokeMethod(sheet, "choose", Q_ARG(QVariant, QVariant(false)));
@@ -352,16 +311,16 @@ void TestCardViews::copySheetRefusedClipboardConfirmsNothing()
 
 void TestCardViews::flashLetsTouchesThrough()
 {
-    QVERIFY(showInView(QStringLiteral(
+    QQuickItem *root = showInView(QStringLiteral(
             "Item { property int taps: 0\n"
             "  MouseArea { anchors.fill: parent; onClicked: parent.taps++ }\n"
             "  CompletionFlash { id: flash }\n"
-            "  function show() { flash.flash('3 done ✓') } }")));
-    QQuickItem *root = m_view->contentItem()->childItems().constFirst();
+            "  function show() { flash.flash('3 done ✓') } }"));
+    QVERIFY(root);
     QMetaObject::invokeMethod(root, "show");
     QQuickItem *flash = itemNamed(root, QStringLiteral("completionFlash"));
     QTRY_VERIFY(flash->isVisible());
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(300, 400));
+    QTest::mouseClick(m_quick->window(), Qt::LeftButton, {}, QPoint(300, 400));
     QCOMPARE(root->property("taps").toInt(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!flash->isVisible(), 3000); // gone once its animation ends
 }
@@ -376,9 +335,9 @@ void TestCardViews::flashForms_data()
 void TestCardViews::flashForms()
 {
     QFETCH(bool, reduceMotion);
-    QVERIFY(m_settings->set(QStringLiteral("reduceMotion"), reduceMotion));
-    QVERIFY(showInView(QStringLiteral("CompletionFlash {}")));
-    QQuickItem *flash = m_view->contentItem()->childItems().constFirst();
+    QVERIFY(m_quick->settings().set(QStringLiteral("reduceMotion"), reduceMotion));
+    QQuickItem *flash = showInView(QStringLiteral("CompletionFlash {}"));
+    QVERIFY(flash);
 
     QMetaObject::invokeMethod(flash, "flash", Q_ARG(QVariant, QVariant(QStringLiteral("Done ✓"))));
     QCOMPARE(flash->property("message").toString(), QStringLiteral("Done ✓"));

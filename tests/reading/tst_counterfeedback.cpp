@@ -1,6 +1,6 @@
 #include "reading/counterfeedback.h"
 
-#include "recordinghaptics.h"
+#include "recordingfakes.h"
 
 #include <QtTest>
 
@@ -22,26 +22,18 @@ namespace {
 
 enum class Event { DhikrCount, DhikrComplete, TasbeehCount, TasbeehRound, SoundOn };
 
-struct CountingVoice final : TickVoice
-{
-    explicit CountingVoice(int *plays) : plays(plays) {}
-    void stop() override {}
-    void play() override { ++*plays; }
-    int *plays;
-};
-
 struct Rig
 {
     Settings settings;
     QList<HapticKind> pulses;
     int ticks = 0;
+    RecordingHaptics haptics{&pulses};
     std::unique_ptr<CounterFeedback> feedback;
 
     Rig()
     {
         feedback = std::make_unique<CounterFeedback>(
-                [this] { return settings; }, std::make_unique<RecordingHaptics>(&pulses),
-                std::make_unique<TickPlayer>([this] { return std::make_unique<CountingVoice>(&ticks); }));
+                [this] { return settings; }, &haptics, std::make_unique<TickPlayer>(countingVoices(&ticks)));
     }
 
     void send(Event event)

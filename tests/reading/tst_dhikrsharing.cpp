@@ -1,7 +1,6 @@
 #include "cardbook.h"
 
-#include "platform/shareservices.h"
-#include "reading/clipboardservice.h"
+#include "recordingfakes.h"
 #include "reading/copyformats.h"
 #include "reading/dhikrsharing.h"
 
@@ -25,43 +24,21 @@ private slots:
 
 namespace {
 
-struct FakeClipboard final : ClipboardService
-{
-    FakeClipboard(QStringList *log, bool accept) : log(log), accept(accept) {}
-    bool setText(const QString &text) override
-    {
-        log->append(text);
-        return accept;
-    }
-    QStringList *log;
-    bool accept;
-};
-
-struct FakeShareSheet final : ShareSheet
-{
-    FakeShareSheet(QStringList *log, bool accept) : log(log), accept(accept) {}
-    bool share(const QString &text, const QString &) override
-    {
-        log->append(text);
-        return accept;
-    }
-    QStringList *log;
-    bool accept;
-};
-
 struct Rig
 {
     std::shared_ptr<BookContent> book = CardBook::make();
     BookHandle handle{book};
-    DhikrSharing sharing;
     QStringList copied;
     QStringList shared;
+    RecordingClipboard clipboard;
+    RecordingShareSheet sheet;
+    DhikrSharing sharing{&clipboard, &sheet};
 
     explicit Rig(bool accept = true)
+        : clipboard(&copied, accept)
+        , sheet(&shared, accept)
     {
         sharing.setBook(&handle);
-        sharing.setClipboard(std::make_unique<FakeClipboard>(&copied, accept));
-        sharing.setShareSheet(std::make_unique<FakeShareSheet>(&shared, accept));
     }
     const DhikrItem &item(qint64 id) const { return *itemById(*book, id); }
 };
@@ -125,8 +102,13 @@ void TestDhikrSharing::unknownItemDoesNothing()
     QVERIFY(rig.shared.isEmpty());
     QCOMPARE(rig.sharing.fullText(9999), QString());
 
-    DhikrSharing bookless;
+    DhikrSharing bookless(&rig.clipboard, &rig.sheet);
     QVERIFY(!bookless.copy(CardBook::kFull, false));
+    // Without services nothing is reported as done.
+    DhikrSharing serviceless(nullptr, nullptr);
+    serviceless.setBook(&rig.handle);
+    QVERIFY(!serviceless.copy(CardBook::kPlain, false));
+    QVERIFY(!serviceless.share(CardBook::kPlain));
 }
 
 void TestDhikrSharing::refusalsAreReported()

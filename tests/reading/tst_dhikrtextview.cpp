@@ -2,6 +2,7 @@
 #include "core/themepalette.h"
 #include "reading/dhikrtextview.h"
 #include "reading/headingbanner.h"
+#include "shippedbook.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,7 +30,8 @@ private slots:
     void brokenMarkupStillRenders_data();
     void brokenMarkupStillRenders();
     void headingBannerItem();
-    void dump();
+    void shippedTextsFitTheirHeight_data();
+    void shippedTextsFitTheirHeight();
 
 private:
     std::unique_ptr<Fonts> m_fonts;
@@ -370,46 +372,51 @@ void TestDhikrTextView::headingBannerItem()
 }
 
 
-#include "core/contentloader.h"
-void TestDhikrTextView::dump()
+void TestDhikrTextView::shippedTextsFitTheirHeight_data()
 {
-    QFile f(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    f.open(QIODevice::ReadOnly);
-    const ContentLoadResult loaded = parseContent(f.readAll());
-    PaletteColours colours = resolvePalette(ReadingTheme::Day, Accent::Emerald, false);
-    ThemePalette pal(colours);
-    for (qint64 id : {70, 110, 71, 92, 99}) {
-        for (QString font : {u"sch"_qs, u"amiri"_qs}) {
-            DhikrTextView view;
-            view.setFonts(m_fonts.get());
-            view.setPalette(&pal);
-            view.setFontSetting(font);
-            view.setText(loaded.content->itemsById.value(id)->text);
-            view.setWidth(700);
-            view.setHeight(view.implicitHeight());
-            QImage img(700, int(view.height()) + 1, QImage::Format_ARGB32_Premultiplied);
-            img.fill(QColor::fromRgba(colours.surface));
-            QPainter p(&img);
-            view.paint(&p);
-            p.end();
-            img.save(QStringLiteral("/tmp/mystage/item%1-%2.png").arg(id).arg(font));
-        }
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("font");
+    // Long remembrances with verses, vowel marks stacked high and low, and notes.
+    const std::shared_ptr<const BookContent> book = TestSupport::shippedBook();
+    for (qint64 id : {70, 71, 92, 99, 110}) {
+        const DhikrItem *item = book->itemsById.value(id);
+        QVERIFY(item);
+        for (const QString font : {u"sch"_qs, u"amiri"_qs})
+            QTest::addRow("item %lld, %s", id, qPrintable(font)) << item->text << font;
     }
+    // Every kind of markup at once: a heading, a note mark, a count and verses with pause marks.
+    for (const QString font : {u"sch"_qs, u"amiri"_qs})
+        QTest::addRow("markup, %s", qPrintable(font))
+                << u"⟨الدعاء الأول⟩\nقال: «سبحان الله⁽١⁾» (ثلاث مرات)\n﴿بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ﴾\n﴿لَا رَيْبَ ۛ فِيهِ ۛ هُدًى ۝٢﴾"_qs
+                << font;
+}
+
+void TestDhikrTextView::shippedTextsFitTheirHeight()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, font);
     DhikrTextView view;
     view.setFonts(m_fonts.get());
-    view.setPalette(&pal);
-    view.setText(u"⟨الدعاء الأول⟩\nقال: «سبحان الله⁽١⁾» (ثلاث مرات)\n﴿بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ﴾\n﴿لَا رَيْبَ ۛ فِيهِ ۛ هُدًى ۝٢﴾"_qs);
+    view.setPalette(m_palette.get());
+    view.setFontSetting(font);
+    view.setText(text);
     view.setWidth(700);
-    for (QString font : {u"sch"_qs, u"amiri"_qs}) {
-        view.setFontSetting(font);
-        view.setHeight(view.implicitHeight());
-        QImage img(700, int(view.height()) + 1, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor::fromRgba(colours.surface));
-        QPainter p(&img);
-        view.paint(&p);
-        p.end();
-        img.save(QStringLiteral("/tmp/mystage/markup-%1.png").arg(font));
-    }
+    view.setHeight(view.implicitHeight());
+    const QImage image = render(view);
+
+    // A tool can look at what is checked here: NURALIN_TEXT_DUMP=<folder> keeps the images.
+    if (const QString dump = qEnvironmentVariable("NURALIN_TEXT_DUMP"); !dump.isEmpty())
+        image.save(dump + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".png");
+
+    const Ink all = anyInk(image);
+    QVERIFY2(all.bounds.top() > 0, "ink cut at the top edge");
+    QVERIFY2(all.bounds.bottom() < image.height() - 1, "ink cut at the bottom edge");
+    // Not much empty space either: the height is the text's, not a guess.
+    QVERIFY2(image.height() - all.bounds.bottom() < view.implicitHeight() / 4,
+             qPrintable(QStringLiteral("%1 px below the ink of %2").arg(image.height() - all.bounds.bottom()).arg(image.height())));
+    QVERIFY(inkOf(image, kInk).count > 200);
+    // Verses take the verse colour, and only texts with verses show it.
+    QCOMPARE(inkOf(image, kVerse).count > 50, text.contains(u'﴿'));
 }
 
 QTEST_MAIN(TestDhikrTextView)

@@ -3,48 +3,14 @@
 // reading direction, Home/End, the reset key, the counter's auto-advance through the
 // pager, the stored position, the number of cards kept alive, and the chapter page's
 // header, reset and Start Reading.
-#include "core/approot.h"
-#include "core/contentloader.h"
-#include "core/fonts.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
+#include "quickharness.h"
 #include "reading/numerals.h"
 
 #include <QAccessible>
-#include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTest>
 
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 namespace {
-
-const char *wrapper = R"(
-import QtQuick
-import QtQuick.Controls
-import Nuralin
-Window {
-    id: window
-    width: 700
-    height: 900
-    visible: true
-    property alias stack: stack
-    function pushPage(url, props) { return stack.push(url, props) }
-    LayoutMirroring.enabled: !AppRoot.english
-    LayoutMirroring.childrenInherit: true
-    StackView {
-        id: stack
-        objectName: "stack"
-        anchors.fill: parent
-        initialItem: Item { objectName: "shell" }
-        Component.onCompleted: Navigator.stack = stack
-    }
-}
-)";
 
 constexpr qint64 morning = 27;
 
@@ -73,7 +39,6 @@ private slots:
     void startReadingAndHome();
 
 private:
-    bool openWindow();
     QQuickItem *pushReader(const QVariantList &ids, int start, const QString &title = QStringLiteral("t"));
     QQuickItem *pushChapter(qint64 number);
     QQuickItem *find(const QString &objectName) const;
@@ -81,84 +46,44 @@ private:
     QVariantList morningIds() const;
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
 
-    std::shared_ptr<const BookContent> m_book;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QuickHarness> m_quick;
 };
 
 void TestReadingPages::initTestCase()
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    registerFonts(QStringLiteral(NURALIN_DATA_DIR "/assets/fonts"));
-    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ContentLoadResult result = parseContent(file.readAll());
-    QVERIFY2(result.content, qPrintable(result.error));
-    m_book = result.content;
-    qml_register_types_Nuralin();
+    QuickHarness::prepare();
 }
 
 void TestReadingPages::init()
 {
-    m_settings = std::make_unique<SettingsStore>();
+    m_quick = std::make_unique<QuickHarness>();
     // Page turns happen at once, so every check is immediate.
-    m_settings->update([](Settings &s) { s.reduceMotion = true; });
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+    m_quick->settings().update([](Settings &s) { s.reduceMotion = true; });
 }
 
 void TestReadingPages::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
-    m_progress.reset();
-    m_settings.reset();
-}
-
-bool TestReadingPages::openWindow()
-{
-    QQmlComponent component(m_engine.get());
-    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/ReadingPagesTest.qml")));
-    if (!component.isReady()) {
-        qWarning() << component.errors();
-        return false;
-    }
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    if (!m_window)
-        return false;
-    m_window->requestActivate();
-    return QTest::qWaitForWindowExposed(m_window.get());
+    m_quick.reset();
 }
 
 QQuickItem *TestReadingPages::find(const QString &objectName) const
 {
-    return m_window->findChild<QQuickItem *>(objectName);
+    return m_quick->find(objectName);
 }
 
 QVariantList TestReadingPages::morningIds() const
 {
     QVariantList ids;
-    for (const DhikrItem &item : chapterByNumber(*m_book, morning)->items)
+    for (const DhikrItem &item : chapterByNumber(m_quick->book(), morning)->items)
         ids.append(item.id);
     return ids;
 }
 
 QQuickItem *TestReadingPages::pushReader(const QVariantList &ids, int start, const QString &title)
 {
-    if (!m_window && !openWindow())
+    if (!m_quick->window() && !m_quick->openWindow(QSize(700, 900)))
         return nullptr;
-    QVariant page;
-    const QVariantMap props{{"itemIds", ids}, {"startIndex", start}, {"title", title}};
-    QMetaObject::invokeMethod(m_window.get(), "pushPage", Q_RETURN_ARG(QVariant, page),
-                              Q_ARG(QVariant, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/ReaderPage.qml"))),
-                              Q_ARG(QVariant, props));
-    auto *item = page.value<QQuickItem *>();
+    QQuickItem *item = m_quick->open(QStringLiteral("ReaderPage"), {{"itemIds", ids}, {"startIndex", start}, {"title", title}});
     if (item)
         QTest::qWaitFor([item] { return item->hasActiveFocus(); }, 2000);
     return item;
@@ -166,13 +91,9 @@ QQuickItem *TestReadingPages::pushReader(const QVariantList &ids, int start, con
 
 QQuickItem *TestReadingPages::pushChapter(qint64 number)
 {
-    if (!m_window && !openWindow())
+    if (!m_quick->window() && !m_quick->openWindow(QSize(700, 900)))
         return nullptr;
-    QVariant page;
-    QMetaObject::invokeMethod(m_window.get(), "pushPage", Q_RETURN_ARG(QVariant, page),
-                              Q_ARG(QVariant, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/ChapterPage.qml"))),
-                              Q_ARG(QVariant, (QVariantMap{{"chapterNumber", number}})));
-    return page.value<QQuickItem *>();
+    return m_quick->open(QStringLiteral("ChapterPage"), {{"chapterNumber", number}});
 }
 
 // Delegates are not QObject children of the page, so count them in the visual tree.
@@ -187,16 +108,16 @@ static int countItems(const QQuickItem *item, const QString &objectName)
 
 int TestReadingPages::cardsAlive() const
 {
-    return countItems(m_window->contentItem(), QStringLiteral("dhikrCard"));
+    return countItems(m_quick->window()->contentItem(), QStringLiteral("dhikrCard"));
 }
 
 void TestReadingPages::key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
-    QCoreApplication::sendEvent(m_window.get(), &press);
+    QCoreApplication::sendEvent(m_quick->window(), &press);
     if (!autoRepeat) {
         QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QCoreApplication::sendEvent(m_window.get(), &release);
+        QCoreApplication::sendEvent(m_quick->window(), &release);
     }
 }
 
@@ -210,30 +131,30 @@ void TestReadingPages::spaceCountsOncePerPress_data()
 void TestReadingPages::spaceCountsOncePerPress()
 {
     QFETCH(int, key);
-    m_settings->update([](Settings &s) { s.autoAdvance = false; });
+    m_quick->settings().update([](Settings &s) { s.autoAdvance = false; });
     QQuickItem *page = pushReader(morningIds(), 1); // id 76, three times
     QVERIFY(page);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window.get(), &press);
+    QCoreApplication::sendEvent(m_quick->window(), &press);
     // Holding the key repeats the press; none of the repeats counts.
     for (int i = 0; i < 5; ++i)
         this->key(key, Qt::NoModifier, true);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window.get(), &release);
-    QCOMPARE(m_progress->countOf(76), 1);
+    QCoreApplication::sendEvent(m_quick->window(), &release);
+    QCOMPARE(m_quick->progress().countOf(76), 1);
     this->key(key);
-    QCOMPARE(m_progress->countOf(76), 2);
+    QCOMPARE(m_quick->progress().countOf(76), 2);
 
     // The same with the focus on the counter itself.
     QQuickItem *counter = find("repetitionCounter");
     QVERIFY(counter);
     counter->forceActiveFocus(Qt::TabFocusReason);
     QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window.get(), &again);
+    QCoreApplication::sendEvent(m_quick->window(), &again);
     this->key(key, Qt::NoModifier, true);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window.get(), &up);
-    QCOMPARE(m_progress->countOf(76), 3);
+    QCoreApplication::sendEvent(m_quick->window(), &up);
+    QCOMPARE(m_quick->progress().countOf(76), 3);
     QCOMPARE(page->property("current").toInt(), 1); // auto-advance is off
 }
 
@@ -261,7 +182,7 @@ void TestReadingPages::arrowsFollowTheReadingDirection()
     QFETCH(int, key);
     QFETCH(int, expected);
     if (english)
-        QVERIFY(m_settings->set("lang", "en"));
+        QVERIFY(m_quick->settings().set("lang", "en"));
     QQuickItem *page = pushReader(morningIds(), start);
     QVERIFY(page);
     QCOMPARE(page->property("current").toInt(), start);
@@ -274,18 +195,18 @@ void TestReadingPages::arrowsFollowTheReadingDirection()
     QCOMPARE(pill->property("text").toString(),
              uiDigits(expected + 1, language) + QStringLiteral(" / ") + uiDigits(24, language));
     // A page that did not move is still recorded, once the first frame is out.
-    QTRY_COMPARE(m_progress->lastChapter(), morning);
-    QCOMPARE(m_progress->lastIndex(), expected);
+    QTRY_COMPARE(m_quick->progress().lastChapter(), morning);
+    QCOMPARE(m_quick->progress().lastIndex(), expected);
 }
 
 void TestReadingPages::ctrlBackspaceResets()
 {
-    m_progress->setCount(76, 2);
+    m_quick->progress().setCount(76, 2);
     QQuickItem *page = pushReader(morningIds(), 1);
     QVERIFY(page);
     QTRY_VERIFY(page->property("active").toBool()); // shortcuts wait for the push to settle
-    QTest::keyClick(m_window.get(), Qt::Key_Backspace, Qt::ControlModifier);
-    QCOMPARE(m_progress->countOf(76), 0);
+    QTest::keyClick(m_quick->window(), Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(m_quick->progress().countOf(76), 0);
 }
 
 void TestReadingPages::completingTapTurnsThePage()
@@ -293,26 +214,26 @@ void TestReadingPages::completingTapTurnsThePage()
     QQuickItem *page = pushReader(morningIds(), 0); // id 75, once
     QVERIFY(page);
     key(Qt::Key_Space);
-    QCOMPARE(m_progress->countOf(75), 1);
+    QCOMPARE(m_quick->progress().countOf(75), 1);
     QCOMPARE(page->property("current").toInt(), 0); // the flash is seen first
     QTRY_COMPARE_WITH_TIMEOUT(page->property("current").toInt(), 1, 5000);
-    QCOMPARE(m_progress->lastIndex(), 1);
+    QCOMPARE(m_quick->progress().lastIndex(), 1);
 
     // A tap on a complete item turns at once.
-    m_progress->setCount(76, 3);
+    m_quick->progress().setCount(76, 3);
     key(Qt::Key_Space);
     QCOMPARE(page->property("current").toInt(), 2);
 }
 
 void TestReadingPages::animatedTurnArrives()
 {
-    m_settings->update([](Settings &s) { s.reduceMotion = false; });
+    m_quick->settings().update([](Settings &s) { s.reduceMotion = false; });
     QQuickItem *page = pushReader(morningIds(), 0);
     QVERIFY(page);
     QMetaObject::invokeMethod(page, "goToPage", Q_ARG(QVariant, 5));
     // The page is current once the turn has settled.
     QTRY_COMPARE_WITH_TIMEOUT(page->property("current").toInt(), 5, 5000);
-    QCOMPARE(m_progress->lastIndex(), 5);
+    QCOMPARE(m_quick->progress().lastIndex(), 5);
     // Out of range: ignored.
     QMetaObject::invokeMethod(page, "goToPage", Q_ARG(QVariant, 24));
     QMetaObject::invokeMethod(page, "goToPage", Q_ARG(QVariant, -1));
@@ -337,7 +258,7 @@ void TestReadingPages::lastPageAndSingleItem()
     QVERIFY(page);
     QCOMPARE(find("nextButton")->isEnabled(), false);
     QCOMPARE(find("readerPill")->property("text").toString(), QStringLiteral("٢٤ / ٢٤"));
-    m_window.reset();
+    m_quick->closeWindow();
 
     QQuickItem *single = pushReader({QVariant(qint64(91))}, 0, QStringLiteral("مفضل"));
     QVERIFY(single);
@@ -345,13 +266,13 @@ void TestReadingPages::lastPageAndSingleItem()
     QCOMPARE(find("readerPill")->property("text").toString(), QStringLiteral("١ / ١"));
     QCOMPARE(find("readerTitle")->property("text").toString(), QStringLiteral("مفضل"));
     // Position of a favourite: its place in its own chapter.
-    QTRY_COMPARE(m_progress->lastIndex(), 16);
-    QCOMPARE(m_progress->lastChapter(), morning);
+    QTRY_COMPARE(m_quick->progress().lastIndex(), 16);
+    QCOMPARE(m_quick->progress().lastChapter(), morning);
 }
 
 void TestReadingPages::counterAnnouncesItsState()
 {
-    m_settings->update([](Settings &s) { s.autoAdvance = false; });
+    m_quick->settings().update([](Settings &s) { s.autoAdvance = false; });
     QQuickItem *page = pushReader(morningIds(), 1); // three times
     QVERIFY(page);
     QQuickItem *counter = find("repetitionCounter");
@@ -363,17 +284,17 @@ void TestReadingPages::counterAnnouncesItsState()
     // A screen reader's press counts like a tap.
     QVERIFY(a11y->actionInterface());
     a11y->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_progress->countOf(76), 1);
+    QCOMPARE(m_quick->progress().countOf(76), 1);
     QCOMPARE(find("counterValue")->property("text").toString(), QStringLiteral("١"));
     QCOMPARE(find("counterCaption")->property("text").toString(), QStringLiteral("من ٣"));
-    m_progress->setCount(76, 3);
+    m_quick->progress().setCount(76, 3);
     QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("اكتمل العدد، اضغط للانتقال"));
 }
 
 void TestReadingPages::chapterPageHeaderAndReset()
 {
-    m_progress->setCount(76, 2); // partly counted: still "not started"
-    m_progress->setCount(1, 1);  // another chapter
+    m_quick->progress().setCount(76, 2); // partly counted: still "not started"
+    m_quick->progress().setCount(1, 1);  // another chapter
     QQuickItem *page = pushChapter(morning);
     QVERIFY(page);
     QQuickItem *subtitle = nullptr;
@@ -383,26 +304,26 @@ void TestReadingPages::chapterPageHeaderAndReset()
     QVERIFY(reset);
     QVERIFY(!reset->isVisible());
 
-    m_progress->setCount(75, 1);
+    m_quick->progress().setCount(75, 1);
     QCOMPARE(subtitle->property("text").toString(), QStringLiteral("٢٤ ذكرًا • أتممت ١"));
     QVERIFY(reset->isVisible());
     QMetaObject::invokeMethod(reset, "clicked");
-    QCOMPARE(m_progress->countOf(75), 0);
-    QCOMPARE(m_progress->countOf(76), 0);
-    QCOMPARE(m_progress->countOf(1), 1);
+    QCOMPARE(m_quick->progress().countOf(75), 0);
+    QCOMPARE(m_quick->progress().countOf(76), 0);
+    QCOMPARE(m_quick->progress().countOf(1), 1);
     QVERIFY(!reset->isVisible());
     QCOMPARE(find("chapterTitle")->property("text").toString(), QStringLiteral("أذكار الصباح والمساء"));
 }
 
 void TestReadingPages::startReadingAndHome()
 {
-    QVERIFY(m_settings->set("lang", "en"));
+    QVERIFY(m_quick->settings().set("lang", "en"));
     QQuickItem *chapter = pushChapter(morning);
     QVERIFY(chapter);
     QQuickItem *start = nullptr;
     QTRY_VERIFY((start = find("startReading")));
     QMetaObject::invokeMethod(start, "clicked");
-    QObject *stack = m_window->property("stack").value<QObject *>();
+    QObject *stack = m_quick->window()->property("stack").value<QObject *>();
     QCOMPARE(stack->property("depth").toInt(), 3);
     auto *reader = stack->property("currentItem").value<QQuickItem *>();
     QVERIFY(reader);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookbuilder.h"
 #include "core/bookcontent.h"
 #include "core/contentloader.h"
 #include "tools/search.h"
@@ -14,66 +15,37 @@
 
 namespace SearchFixture {
 
-inline DhikrItem item(qint64 id, const QString &text, const QString &textEn = {},
-                      const QString &translitEn = {}, const QStringList &verseMeanings = {})
-{
-    DhikrItem it;
-    it.id = id;
-    it.text = text;
-    it.textEn = textEn;
-    it.translitEn = translitEn;
-    for (const QString &t : verseMeanings)
-        it.quranEn.append({3, 173, t, {}});
-    it.reviewStatus = QStringLiteral("approved");
-    return it;
-}
-
-inline Chapter chapter(qint64 num, const QString &title, std::optional<QString> titleEn,
-                       const QList<DhikrItem> &items)
-{
-    Chapter c;
-    c.num = num;
-    c.title = title;
-    c.titleEn = std::move(titleEn);
-    c.items = items;
-    return c;
-}
-
 // Three chapters and two extra sections, small enough to know every hit by heart.
-// The extra sections are inserted out of order: the search must still visit 1001 first.
-inline std::unique_ptr<BookContent> book()
+// The extra sections are added out of order: the search must still visit 1001 first.
+inline std::shared_ptr<BookContent> book()
 {
-    auto content = std::make_unique<BookContent>();
-    content->chapters = {
-        chapter(1, QStringLiteral("أذكار الصباح"), QStringLiteral("Morning"),
-                {item(1, QStringLiteral("أَصْبَحْنَا وَأَصْبَحَ الْمُلْكُ لِلَّهِ"),
-                      QStringLiteral("We have reached the morning and so has the dominion of Allah"),
-                      QStringLiteral("Asbahna wa asbahal-mulku lillah")),
-                 item(2, QStringLiteral("سُبْحَانَ اللَّهِ وَبِحَمْدِهِ (مائة مرة)"),
-                      QStringLiteral("Glory is to Allah and praise is to Him"),
-                      QStringLiteral("Subhan Allahi wa bihamdihi"))}),
-        chapter(2, QStringLiteral("دعاء الكرب"), QStringLiteral("Distress"),
-                {item(3, QStringLiteral("لاَ إِلَهَ إِلاَّ اللَّهُ الْعَظِيمُ الْحَلِيمُ")),
-                 item(4, QStringLiteral("﴿حَسْبُنَا اللَّهُ وَنِعْمَ الْوَكِيلُ﴾"), {}, {},
-                      {QStringLiteral("Sufficient for us is Allah, and [He is] the best Disposer of affairs.")}),
-                 item(5, QStringLiteral("اللَّهُمَّ رَحْمَتَكَ أَرْجُو فَلاَ تَكِلْنِي إِلَى نَفْسِي"),
-                      QStringLiteral("O Allah, it is Your mercy that I hope for"))}),
-        chapter(3, QStringLiteral("التَّسْبِيح: سُبْحَانَ اللَّهِ"), std::nullopt,
-                {item(6, QStringLiteral("سُبْحَانَ اللَّهِ الْعَظِيمِ")),
-                 item(7, QStringLiteral("وَصَلَّى اللَّهُ عَلَى نَبِيِّنَا مُحَمَّدٍ")),
-                 item(8, QStringLiteral("⟨عنوان⟩\n﴿الْحَمْدُ لِلَّهِ ۝١﴾"))}),
-    };
-    content->extrasById.insert(
-        1002, chapter(1002, QStringLiteral("أدعية قرآنية"), QStringLiteral("Quranic Duas"),
-                      {item(400, QStringLiteral("﴿رَبَّنَآ ءَاتِنَا فِي ٱلدُّنۡيَا حَسَنَةٗ﴾"),
-                            {}, {}, {QStringLiteral("Our Lord, give us in this world [that which is] good")}),
-                       item(401, QStringLiteral("﴿مَا شَآءَ ٱللَّهُ لَا قُوَّةَ إِلَّا بِٱللَّهِ﴾"))}));
-    content->extrasById.insert(
-        1001, chapter(1001, QStringLiteral("أدعية للأمة"), QStringLiteral("Duas for the Ummah"),
-                      {item(300, QStringLiteral("رَحِمَهُ اللَّهُ وَغَفَرَ لَهُ")),
-                       item(301, QStringLiteral("يَا عَلِيُّ يَا عَظِيمُ"))}));
-    linkItems(*content);
-    return content;
+    const QString approved = QStringLiteral("approved");
+    return BookBuilder()
+            .chapter(1, QStringLiteral("أذكار الصباح"), QStringLiteral("Morning"))
+            .item(1, QStringLiteral("أَصْبَحْنَا وَأَصْبَحَ الْمُلْكُ لِلَّهِ")).reviewed(approved)
+            .textEn(QStringLiteral("We have reached the morning and so has the dominion of Allah"))
+            .translitEn(QStringLiteral("Asbahna wa asbahal-mulku lillah"))
+            .item(2, QStringLiteral("سُبْحَانَ اللَّهِ وَبِحَمْدِهِ (مائة مرة)")).reviewed(approved)
+            .textEn(QStringLiteral("Glory is to Allah and praise is to Him"))
+            .translitEn(QStringLiteral("Subhan Allahi wa bihamdihi"))
+            .chapter(2, QStringLiteral("دعاء الكرب"), QStringLiteral("Distress"))
+            .item(3, QStringLiteral("لاَ إِلَهَ إِلاَّ اللَّهُ الْعَظِيمُ الْحَلِيمُ")).reviewed(approved)
+            .item(4, QStringLiteral("﴿حَسْبُنَا اللَّهُ وَنِعْمَ الْوَكِيلُ﴾")).reviewed(approved)
+            .verseMeaning(3, 173, QStringLiteral("Sufficient for us is Allah, and [He is] the best Disposer of affairs."))
+            .item(5, QStringLiteral("اللَّهُمَّ رَحْمَتَكَ أَرْجُو فَلاَ تَكِلْنِي إِلَى نَفْسِي")).reviewed(approved)
+            .textEn(QStringLiteral("O Allah, it is Your mercy that I hope for"))
+            .chapter(3, QStringLiteral("التَّسْبِيح: سُبْحَانَ اللَّهِ"))
+            .item(6, QStringLiteral("سُبْحَانَ اللَّهِ الْعَظِيمِ")).reviewed(approved)
+            .item(7, QStringLiteral("وَصَلَّى اللَّهُ عَلَى نَبِيِّنَا مُحَمَّدٍ")).reviewed(approved)
+            .item(8, QStringLiteral("⟨عنوان⟩\n﴿الْحَمْدُ لِلَّهِ ۝١﴾")).reviewed(approved)
+            .extra(1002, QStringLiteral("أدعية قرآنية"), QStringLiteral("Quranic Duas"))
+            .item(400, QStringLiteral("﴿رَبَّنَآ ءَاتِنَا فِي ٱلدُّنۡيَا حَسَنَةٗ﴾")).reviewed(approved)
+            .verseMeaning(3, 173, QStringLiteral("Our Lord, give us in this world [that which is] good"))
+            .item(401, QStringLiteral("﴿مَا شَآءَ ٱللَّهُ لَا قُوَّةَ إِلَّا بِٱللَّهِ﴾")).reviewed(approved)
+            .extra(1001, QStringLiteral("أدعية للأمة"), QStringLiteral("Duas for the Ummah"))
+            .item(300, QStringLiteral("رَحِمَهُ اللَّهُ وَغَفَرَ لَهُ")).reviewed(approved)
+            .item(301, QStringLiteral("يَا عَلِيُّ يَا عَظِيمُ")).reviewed(approved)
+            .build();
 }
 
 // A hit as (section number, item id), item id 0 for a chapter hit.

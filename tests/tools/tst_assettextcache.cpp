@@ -1,6 +1,9 @@
 #include "tools/assettextcache.h"
 
 #include <QSemaphore>
+
+#include <algorithm>
+#include <vector>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +25,7 @@ private slots:
     void failureIsNotCached();
     void answerDroppedWhenContextIsGone();
     void cachedAnswerArrivesLater();
+    void freshAnswerArrivesLater();
     void refusesPathsOutsideTheRoot_data();
     void refusesPathsOutsideTheRoot();
 
@@ -165,6 +169,21 @@ void TestAssetTextCache::cachedAnswerArrivesLater()
     QVERIFY(!second.arrived);
     QTRY_VERIFY(second.arrived);
     QCOMPARE(second.text, std::optional<QString>(u"t"_s));
+}
+
+void TestAssetTextCache::freshAnswerArrivesLater()
+{
+    // A read can finish on its worker before the cache has attached what follows it;
+    // the answer must still wait for the caller to return. Many instant reads make
+    // that order likely at least once, most of all on a busy machine.
+    AssetTextCache cache([](const QString &) -> std::optional<QByteArray> { return QByteArray("t"); });
+    constexpr int reads = 300;
+    std::vector<Answer> answers(reads);
+    for (int i = 0; i < reads; ++i) {
+        cache.loadText(QStringLiteral("a%1.txt").arg(i), this, recordInto(&answers[i]));
+        QVERIFY2(!answers[i].arrived, qPrintable(QStringLiteral("read %1 answered inside the call").arg(i)));
+    }
+    QTRY_VERIFY(std::all_of(answers.begin(), answers.end(), [](const Answer &a) { return a.arrived; }));
 }
 
 void TestAssetTextCache::refusesPathsOutsideTheRoot_data()

@@ -127,7 +127,7 @@ private slots:
 private:
     const BookContent &comparisonBook() const { return m_shipped ? *m_shipped : *m_fixture; }
 
-    std::unique_ptr<BookContent> m_fixture;
+    std::shared_ptr<BookContent> m_fixture;
     std::shared_ptr<const BookContent> m_shipped;
 };
 

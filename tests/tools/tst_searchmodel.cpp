@@ -43,7 +43,7 @@ private:
         return m_model->data(m_model->index(row), role);
     }
 
-    std::unique_ptr<BookContent> m_book;
+    std::shared_ptr<BookContent> m_book;
     std::unique_ptr<SearchResultsModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };

@@ -5,7 +5,7 @@
 #include "tools/fontlicences.h"
 #include "tools/settingseditor.h"
 
-#include "../reading/recordinghaptics.h"
+#include "recordingfakes.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -36,14 +36,6 @@ private slots:
     void licencesDestroyedMidLoad();
 
 private:
-    struct CountingVoice final : TickVoice
-    {
-        explicit CountingVoice(int *plays) : plays(plays) {}
-        void stop() override {}
-        void play() override { ++*plays; }
-        int *plays;
-    };
-
     static void writeLicences(const QString &root, bool all)
     {
         QDir(root).mkpath("fonts");
@@ -76,8 +68,9 @@ void TestSettingsEditor::counterSoundSample()
     QVERIFY(store.set("cSound", startOn));
     int plays = 0;
     QList<HapticKind> pulses;
-    CounterFeedback feedback([&store] { return store.values(); }, std::make_unique<RecordingHaptics>(&pulses),
-                             std::make_unique<TickPlayer>([&plays] { return std::make_unique<CountingVoice>(&plays); }));
+    RecordingHaptics haptics(&pulses);
+    CounterFeedback feedback([&store] { return store.values(); }, &haptics,
+                             std::make_unique<TickPlayer>(countingVoices(&plays)));
     SettingsEditor editor;
     editor.setSettings(&store);
     editor.setFeedback(&feedback);

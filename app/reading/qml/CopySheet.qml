@@ -26,12 +26,12 @@ Item {
         const page = root.parent
         const origin = page && page.width > 0 && page.height > 0
                 ? page.mapToItem(null, 0, 0, page.width, page.height) : Qt.rect(0, 0, 0, 0)
-        return sharing.share(id, origin)
+        return AppRoot.sharing.share(id, origin)
     }
 
     function choose(withReference) {
         sheet.close()
-        if (sharing.copy(itemId, withReference))
+        if (AppRoot.sharing.copy(itemId, withReference))
             confirmation.show(withReference ? (AppRoot.english ? "Copied with its reference" : "نُسخ الذكر مع مرجعه")
                                             : (AppRoot.english ? "Arabic text copied" : "نُسخ النص العربي"))
     }
@@ -39,12 +39,6 @@ Item {
     objectName: "copySheet"
     anchors.fill: parent
     z: 100
-
-    DhikrSharing {
-        id: sharing
-        book: AppRoot.book
-        english: AppRoot.english
-    }
 
     Popup {
         id: sheet

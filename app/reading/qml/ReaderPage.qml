@@ -42,7 +42,7 @@ FocusScope {
         eveningMode: page.eveningMode
         english: AppRoot.english
         current: page.startIndex
-        onCounted: completed => CounterFeedback.counted(completed)
+        onCounted: completed => AppRoot.feedback.counted(completed)
         onCompleted: message => flash.flash(message)
         onPageRequested: index => page.goToPage(index)
     }

@@ -24,7 +24,7 @@ FocusScope {
     FontLicences {
         id: licences
         objectName: "fontLicences"
-        bundle: AssetBundle
+        bundle: AppRoot.assets
         active: page.shown
         onReady: text => dialog.show(text)
     }

@@ -17,7 +17,7 @@ FocusScope {
         id: editor
         objectName: "settingsEditor"
         settings: AppRoot.settings
-        feedback: CounterFeedback
+        feedback: AppRoot.feedback
     }
 
     Rectangle {

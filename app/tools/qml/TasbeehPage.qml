@@ -30,7 +30,7 @@ Item {
         onTapped: (roundDone, flashText) => {
             if (roundDone)
                 flash.flash(flashText)
-            CounterFeedback.tasbeehCounted(roundDone)
+            AppRoot.feedback.tasbeehCounted(roundDone)
         }
     }
 

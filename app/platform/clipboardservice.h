@@ -10,9 +10,3 @@ public:
     virtual ~ClipboardService() = default;
     virtual bool setText(const QString &text) = 0;
 };
-
-class SystemClipboard final : public ClipboardService
-{
-public:
-    bool setText(const QString &text) override;
-};

@@ -1,4 +1,4 @@
-#include "reading/clipboardservice.h"
+#include "platform/qt/systemclipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

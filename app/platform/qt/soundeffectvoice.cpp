@@ -1,4 +1,4 @@
-#include "reading/soundeffectvoice.h"
+#include "platform/qt/soundeffectvoice.h"
 
 SoundEffectVoice::SoundEffectVoice(const QUrl &source)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/tickplayer.h"
+#include "platform/tickvoice.h"
 
 #include <QSoundEffect>
 #include <QUrl>

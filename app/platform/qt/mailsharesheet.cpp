@@ -1,12 +1,4 @@
-#include "shareservices.h"
-
-#include <QDesktopServices>
-#include <QUrlQuery>
-
-bool DesktopUrlLauncher::open(const QUrl &url)
-{
-    return QDesktopServices::openUrl(url);
-}
+#include "platform/qt/mailsharesheet.h"
 
 QUrl MailShareSheet::mailtoUrl(const QString &text, const QString &subject)
 {

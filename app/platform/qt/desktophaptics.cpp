@@ -1,4 +1,4 @@
-#include "platform/haptics.h"
+#include "platform/qt/desktophaptics.h"
 
 void DesktopHaptics::pulse(HapticKind)
 {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+class ShareSheet;
+class SystemAppearance;
+class UrlLauncher;
+
+// The services whose implementation differs by system, defined once in
+// platform/linux and once in platform/windows. Only registerDesktopServices calls them.
+namespace SystemServices {
+std::unique_ptr<SystemAppearance> makeAppearance();
+std::unique_ptr<ShareSheet> makeShareSheet(UrlLauncher *launcher);
+}

@@ -1,0 +1,71 @@
+"""Every accessible name and label the flows look for, in one table: the names a
+screen reader announces, so a renamed control fails here and nowhere else."""
+
+TABS = {
+    "ar": ["الرئيسية", "الفهرس", "المسبحة", "مقالات", "المفضلة"],
+    "en": ["Home", "Index", "Tasbeeh", "Articles", "Favorites"],
+}
+
+# The 24 built-in collections in home-screen order, as English titles and subtitles.
+ENGLISH_COLLECTIONS = [
+    ("Ummah", "Praying for Muslims"), ("Morning", "From Fajr to sunrise"), ("Evening", "From Asr to sunset"),
+    ("Sleep", "Upon waking or fright"), ("Tahajjud", "Waking, Qunoot & Witr"),
+    ("Prayer", "From Adhan to Tashahhud"), ("Post-Prayer", "Adhkar after salam"),
+    ("Quranic", "From the Book of Allah"), ("Sunnah", "Duas of the Prophet ﷺ"),
+    ("Ruqyah", "Ruqyah & visiting sick"), ("Praise", "Tasbeeh, Tahmeed & Tahleel"),
+    ("Blessings", "Salawat upon the Prophet ﷺ"), ("Forgiveness", "Seeking repentance"),
+    ("Anytime", "Daily remembrances"), ("Food", "Eating & Iftar"), ("Travel", "Mounting and journey"),
+    ("Relief", "Grief and distress"), ("Purity", "Restroom & ablution"), ("Home", "Leaving and entering"),
+    ("Funerals", "Condolences & graves"), ("Nature", "Rain and wind"),
+    ("Allah's Names", "Beautiful names of Allah"), ("Hajj", "Talbiyah and Tawaf"), ("Etiquette", "Social dealings"),
+]
+
+# Home header buttons in the English interface.
+HOME_HEADER_EN = ["Settings", "Search"]
+# An index row: "<title>, <count> Adhkar".
+INDEX_ROW_EN_SUFFIX = " Adhkar"
+
+CONTENT_ERROR_TITLE = "هذه النسخة معدّلة"
+
+MORNING_TILE = "أذكار الصباح، من الفجر إلى طلوع الشمس"
+MORNING_TITLE = "أذكار الصباح والمساء"
+START_READING = "ابدأ القراءة"
+BACK = "رجوع"
+CONTINUE_CARD_PREFIX = "أكمل من حيث توقفت"
+
+
+def reader_position(page, of):
+    """The reader's page pill, in the Arabic interface's digits."""
+    return f"{page} / {of}"
+
+
+def counter(count, target):
+    return f"العدّاد {count} من {target}، اضغط للعدّ، اضغط مطوّلاً للتصفير"
+
+
+FAVOURITE_BUTTON = "المفضلة"
+IN_FAVOURITES = "في المفضلة"
+COPY_BUTTON = "نسخ"
+COPY_ARABIC_ONLY = "النص العربي فقط"
+COPIED_ARABIC = "نُسخ النص العربي"
+
+SEARCH_FIELD_PREFIX = "ابحث عن ذكر"
+SEARCH_HINT = "اكتب كلمتين أو أكثر، مثل: الكرب، السفر، النوم"
+SEARCH_RESULTS = "النتائج"
+
+
+TASBEEH_AREA_PREFIX = "Tasbeeh: "
+
+
+def tasbeeh_area(count, target=33):
+    return f"Tasbeeh: {count} of {target}. Tap anywhere to count"
+
+
+TASBEEH_FRESH_STATUS = "of 33"
+TASBEEH_ROUND_DONE = "Round 1 complete"
+TASBEEH_DIAL_DONE = "Complete"
+TASBEEH_TOTAL = "Total 33"
+TASBEEH_NEXT_ROUND = "of 33 • round 2"
+
+SETTINGS = {"ar": "الإعدادات", "en": "Settings"}
+LANGUAGE_SWITCH = {"ar": "لغة التطبيق / App Language", "en": "App Language / لغة التطبيق"}
