@@ -55,7 +55,7 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/settingseditor.h ${NURALIN_SUBDIR}/settingseditor.cpp
   ${NURALIN_SUBDIR}/aboutview.h ${NURALIN_SUBDIR}/aboutview.cpp
   ${NURALIN_SUBDIR}/assetbundle.h ${NURALIN_SUBDIR}/assetbundle.cpp
-  ${NURALIN_SUBDIR}/fontlicences.h ${NURALIN_SUBDIR}/fontlicences.cpp
+  ${NURALIN_SUBDIR}/licencetexts.h ${NURALIN_SUBDIR}/licencetexts.cpp
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/SettingsScreen.qml

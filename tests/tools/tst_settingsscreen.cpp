@@ -398,7 +398,7 @@ void TestSettingsScreen::aboutPageWithoutLicenceAssetsOpensNoDialog()
     QQuickItem *title = find("aboutTitle");
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), m_book->book);
-    QObject *licences = m_window->findChild<QObject *>("fontLicences");
+    QObject *licences = m_window->findChild<QObject *>("licenceTexts");
     QObject *dialog = m_window->findChild<QObject *>("licenceDialog");
     QVERIFY(licences && dialog);
     QSignalSpy busy(licences, SIGNAL(busyChanged()));
