@@ -205,6 +205,14 @@ def open_morning_chapter(program):
     program.find("push button", "ابدأ القراءة")
 
 
+def shipped_item(exe, item_id):
+    """An item of the book the program ships, as its content file holds it."""
+    path = os.path.join(os.path.dirname(exe), "data", "assets", "data", "dalmeer.json")
+    with open(path, encoding="utf-8") as f:
+        book = json.load(f)
+    return next(i for c in book["chapters"] for i in c["items"] if i["id"] == item_id)
+
+
 def read_preferences(config_dir):
     with open(os.path.join(config_dir, "nuralin", "preferences.json"), encoding="utf-8") as f:
         return json.load(f)
@@ -246,6 +254,17 @@ def flow_reading(exe, config_dir):
             raise E2EError(f"the clipboard holds {clip[:80]!r}")
         if "\n" in clip.strip() or "رقم" in clip:
             raise E2EError(f"the Arabic-only copy carries more than the text: {clip!r}")
+        # The full copy ends with the first reference line in brackets, then the footer;
+        # the card shows the reference box with the book's lines.
+        program.find("heading", "التوثيق")
+        program.press(program.find("push button", "نسخ"))
+        program.press(program.find("push button", "النص مع مرجعه"))
+        program.find("alert", "نُسخ الذكر مع مرجعه")
+        clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, timeout=10).stdout
+        first_line = shipped_item(exe, 77)["takhreej"][0]
+        if f"\n\n[{first_line}]\n\n— دالمير (" not in clip:
+            raise E2EError(f"the full copy does not end with its reference: {clip!r}")
         program.close_window()
         code = program.wait_exit()
         if code != 0:
