@@ -256,13 +256,14 @@ def flow_reading(exe, config_dir):
             raise E2EError(f"the Arabic-only copy carries more than the text: {clip!r}")
         # The full copy ends with the first reference line in brackets, then the footer;
         # the card shows the reference box with the book's lines.
+        first_line = shipped_item(exe, 77)["takhreej"][0]
         program.find("heading", "التوثيق")
+        program.find("label", first_line)
         program.press(program.find("push button", "نسخ"))
         program.press(program.find("push button", "النص مع مرجعه"))
         program.find("alert", "نُسخ الذكر مع مرجعه")
         clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                               text=True, timeout=10).stdout
-        first_line = shipped_item(exe, 77)["takhreej"][0]
         if f"\n\n[{first_line}]\n\n— دالمير (" not in clip:
             raise E2EError(f"the full copy does not end with its reference: {clip!r}")
         program.close_window()

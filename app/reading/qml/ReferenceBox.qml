@@ -46,6 +46,7 @@ Rectangle {
                 size: 15
                 font.bold: true
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
 
