@@ -7,6 +7,7 @@
 // look at (run it under Xvfb with the xcb platform).
 #include "core/approot.h"
 #include "core/contentloader.h"
+#include "core/fonts.h"
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "update/updatecontroller.h"
@@ -124,6 +125,7 @@ void TestUpdateViews::initTestCase()
     QVERIFY2(result.content, qPrintable(result.error));
     m_book = result.content;
     m_key = KeyPair::generate();
+    registerFonts(QStringLiteral(NURALIN_SOURCE_DIR "/assets/fonts"));
     qml_register_types_Nuralin();
 }
 
