@@ -15,7 +15,7 @@ request:
 
 Every accepted connection is logged to DIR/log as "connect PORT", every request as
 "get PORT PATH" and "agent USER-AGENT". While DIR/stall-handshake exists, each
-connection waits 3 s before its TLS handshake. The server stops when its standard
+connection waits 4 s before its TLS handshake. The server stops when its standard
 input closes.
 """
 import gzip
@@ -67,7 +67,7 @@ class Handler(BaseHTTPRequestHandler):
     def setup(self):
         # A handshake that never finishes in time, while DIR/stall-handshake exists.
         if os.path.exists(os.path.join(DIR, "stall-handshake")):
-            time.sleep(3)
+            time.sleep(4)
         super().setup()
 
     def do_GET(self):

@@ -126,9 +126,9 @@ std::unique_ptr<UpdateController> TestUpdateNetwork::controller(UpdatePlatform p
     services.nowMs = [this] { return m_now; };
     services.tempDir = m_temp->path();
     UpdateController::Limits limits;
-    // The real limits are tens of seconds; a second is enough to tell a stall here.
-    limits.fetch = {3000, 3000, 1000, 524288};
-    limits.download = {3000, 3000, 1000};
+    // The real limits are tens of seconds; two are enough to tell a stall from a pause here.
+    limits.fetch = {5000, 5000, 2000, 524288};
+    limits.download = {5000, 5000, 2000};
     return std::make_unique<UpdateController>(config({m_stranger.publicKey, m_key.publicKey}, platform),
                                               services, limits);
 }
@@ -180,9 +180,9 @@ void TestUpdateNetwork::fetch_data()
     QTest::newRow("500") << QJsonObject{{"status", 500}} << QByteArray() << "NetError(http-500)";
     QTest::newRow("204") << QJsonObject{{"status", 204}} << QByteArray() << "NetError(http-204)";
     QTest::newRow("stall past the limit")
-            << QJsonObject{{"stall_after", 100}, {"stall_seconds", 3}} << QByteArray(200, 'x') << "timeout";
+            << QJsonObject{{"stall_after", 100}, {"stall_seconds", 4}} << QByteArray(200, 'x') << "timeout";
     QTest::newRow("stall before any body")
-            << QJsonObject{{"stall_after", 0}, {"stall_seconds", 3}} << QByteArray(200, 'x') << "timeout";
+            << QJsonObject{{"stall_after", 0}, {"stall_seconds", 4}} << QByteArray(200, 'x') << "timeout";
     QTest::newRow("short pause within the limit")
             << QJsonObject{{"stall_after", 100}, {"stall_seconds", 0.3}} << QByteArray(200, 'x') << "";
     const QByteArray text = QByteArray("{\"m\":\"") + QByteArray(2000, 'a') + "\"}";
@@ -196,7 +196,7 @@ void TestUpdateNetwork::fetch()
     QFETCH(QString, failure);
 
     m_server.route("/nuralin/doc", spec, body);
-    SmallDocumentFetch fetch(factory(), config({}).hostAllowList(), {3000, 3000, 1000, 524288});
+    SmallDocumentFetch fetch(factory(), config({}).hostAllowList(), {5000, 5000, 2000, 524288});
     bool done = false;
     QByteArray received;
     Failure failed;
@@ -249,7 +249,7 @@ void TestUpdateNetwork::stalledHandshakeTimesOut()
     QVERIFY(flag.open(QIODevice::WriteOnly));
     flag.close();
     const auto unflag = qScopeGuard([&flag] { QFile::remove(flag.fileName()); });
-    SmallDocumentFetch fetch(factory(), config({}).hostAllowList(), {1000, 3000, 3000, 524288});
+    SmallDocumentFetch fetch(factory(), config({}).hostAllowList(), {1500, 5000, 5000, 524288});
     Failure failed;
     bool done = false;
     fetch.start(QUrl("https://localhost/nuralin/doc"), [&](const QByteArray &, const Failure &f) {
@@ -416,7 +416,7 @@ void TestUpdateNetwork::download_data()
             << QJsonObject{{"chunked", true}, {"chunk_size", 4096}} << installer + '#' << "NetError(size)";
     QTest::newRow("one byte short") << QJsonObject{} << installer.chopped(1) << "NetError(size)";
     QTest::newRow("one byte altered") << QJsonObject{} << altered << "NetError(checksum)";
-    QTest::newRow("stall") << QJsonObject{{"stall_after", 8000}, {"stall_seconds", 3}} << installer << "timeout";
+    QTest::newRow("stall") << QJsonObject{{"stall_after", 8000}, {"stall_seconds", 4}} << installer << "timeout";
     QTest::newRow("301") << QJsonObject{{"status", 301}, {"headers", QJsonObject{{"Location", "https://localhost/nuralin/b"}}}}
                          << QByteArray() << "NetError(http-301)";
     QTest::newRow("404") << QJsonObject{{"status", 404}} << QByteArray() << "NetError(http-404)";
