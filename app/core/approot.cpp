@@ -49,6 +49,14 @@ void AppRoot::attach(SettingsStore *settings, ProgressStore *progress, SystemApp
     rebuild();
 }
 
+void AppRoot::setUpdates(UpdateController *updates)
+{
+    if (m_updates == updates)
+        return;
+    m_updates = updates;
+    emit updatesChanged();
+}
+
 QString AppRoot::downloadUrl() const
 {
     return QString::fromUtf8(BuildConfig::downloadUrl);

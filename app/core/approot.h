@@ -9,6 +9,7 @@
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
+#include "update/updatecontroller.h"
 
 #include <QVariantAnimation>
 
@@ -34,6 +35,7 @@ class AppRoot : public QObject
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+    Q_PROPERTY(UpdateController *updates READ updates NOTIFY updatesChanged)
 
 public:
     explicit AppRoot(QObject *parent = nullptr);
@@ -53,6 +55,9 @@ public:
     qreal uiTextScale() const { return m_uiTextScale; }
     bool contentOk() const { return m_contentOk; }
     QString downloadUrl() const;
+    UpdateController *updates() const { return m_updates; }
+    // The one update controller, which the banner and the updates row observe.
+    void setUpdates(UpdateController *updates);
 
     // The platform's text scale factor as the interface applies it.
     static qreal clampUiTextScale(qreal platformScale);
@@ -62,6 +67,7 @@ signals:
     void languageChanged();
     void motionChanged();
     void uiTextScaleChanged();
+    void updatesChanged();
 
 private:
     void rebuild();
@@ -70,6 +76,7 @@ private:
     QPointer<SettingsStore> m_settings;
     QPointer<ProgressStore> m_progress;
     QPointer<SystemAppearance> m_appearance;
+    QPointer<UpdateController> m_updates;
     ThemePalette *m_palette = nullptr;
     PaletteColours m_paletteTarget;
     PaletteColours m_paletteFrom;

@@ -7,11 +7,15 @@
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/startup.h"
+#include "platform/networkhttpclient.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
+#include "platform/processlauncher.h"
 #include "platform/systemappearance.h"
+#include "update/updatecontroller.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QLibraryInfo>
@@ -38,6 +42,8 @@ struct Program {
     SystemAppearance appearance;
     std::unique_ptr<ContentLoader> content;
     std::unique_ptr<Startup> startup;
+    DesktopProcessLauncher launcher;
+    std::unique_ptr<UpdateController> updates;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QTranslator qtArabic;
 };
@@ -64,9 +70,18 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     program->content = std::make_unique<ContentLoader>(
             dataDir() + QStringLiteral("/assets/data/dalmeer.json"),
             builtInContentDigest());
+    UpdateController::Services updateServices;
+    updateServices.newHttpClient = [] { return std::make_unique<NetworkHttpClient>(); };
+    updateServices.launcher = &program->launcher;
+    updateServices.preferences = program->services.preferences.get();
+    updateServices.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    updateServices.tempDir = QDir::tempPath();
+    program->updates = std::make_unique<UpdateController>(UpdateConfig::builtIn(), updateServices);
+
     Startup::Services services;
     services.preferences = program->services.preferences.get();
     services.content = program->content.get();
+    services.updates = program->updates.get();
     program->startup = std::make_unique<Startup>(&program->settings, &program->progress, services);
 
     QEventLoop waitForLoads;
@@ -94,6 +109,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     }
     root->attach(&program->settings, &program->progress, &program->appearance,
                  program->startup->contentResult().content, program->startup->contentOk());
+    root->setUpdates(program->updates.get());
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

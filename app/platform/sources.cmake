@@ -12,3 +12,12 @@ list(APPEND APP_QML
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/haptics.h ${NURALIN_SUBDIR}/haptics.cpp
 )
+# The HTTP and process seams of the self-update, and their desktop implementations
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/httpclient.h
+  ${NURALIN_SUBDIR}/processlauncher.h
+)
+list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/networkhttpclient.h ${NURALIN_SUBDIR}/networkhttpclient.cpp
+  ${NURALIN_SUBDIR}/processlauncher.cpp
+)

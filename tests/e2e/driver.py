@@ -531,6 +531,11 @@ def flow_settings(exe, config_dir):
             except (OSError, ValueError):
                 return None  # not written yet
         wait_for(stored_lang, timeout=10, what="the language written to the preferences")
+        # The updates row reads as one line and offers its "Check" button to a screen reader.
+        find_where(program, lambda n: n.name == "Updates, Current version 1.0.0 • checked automatically once a day",
+                   "the updates row")
+        find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "Check",
+                   "the updates row's Check button")
         shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
         if shot:
             program.screenshot(shot)

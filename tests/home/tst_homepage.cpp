@@ -219,15 +219,16 @@ void TestHomePage::tabVisitsEveryTileInOrder()
         QCOMPARE(tile->property("text").toString(), labels.at(i));
     }
 
-    // Without a stored position the card is only a sliver of space, and the update
-    // banner's place is there, empty.
+    // Without a stored position the card is only a sliver of space, and with no update
+    // the banner takes none.
     QQuickItem *card = find("continueCard");
     QVERIFY(card);
     QVERIFY(!card->isVisible());
     QCOMPARE(card->parentItem()->height(), 4.0);
-    QQuickItem *slot = find("updateBannerSlot");
-    QVERIFY(slot);
-    QCOMPARE(slot->height(), 0.0);
+    QQuickItem *banner = find("updateBanner");
+    QVERIFY(banner);
+    QVERIFY(!banner->isVisible());
+    QCOMPARE(banner->height(), 0.0);
 
     // The last tile is scrolled into view when it takes the focus.
     QQuickItem *scroller = find("homeScroller");

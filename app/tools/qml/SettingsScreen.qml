@@ -119,11 +119,7 @@ FocusScope {
             title: AppRoot.english ? "About" : "عن التطبيق"
         }
         SettingsCard {
-            // The updates row takes this place once updates exist.
-            Item {
-                objectName: "updatesSlot"
-                Layout.fillWidth: true
-            }
+            UpdatesTile {}
             SettingsLinkRow {
                 objectName: "aboutRow"
                 iconCode: 0xF815 // info_outline
