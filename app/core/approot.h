@@ -9,6 +9,7 @@
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QVariantAnimation>
 
@@ -34,6 +35,8 @@ class AppRoot : public QObject
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+    // Schedules the daily reminders; null until the entry point hands it over.
+    Q_PROPERTY(ReminderScheduler *reminders READ reminders NOTIFY remindersChanged)
 
 public:
     explicit AppRoot(QObject *parent = nullptr);
@@ -42,7 +45,10 @@ public:
     void attach(SettingsStore *settings, ProgressStore *progress, SystemAppearance *appearance,
                 std::shared_ptr<const BookContent> content, bool contentOk);
 
+    void setReminders(ReminderScheduler *reminders);
+
     SettingsStore *settings() const { return m_settings; }
+    ReminderScheduler *reminders() const { return m_reminders; }
     ProgressStore *progress() const { return m_progress; }
     ThemePalette *palette() const { return m_palette; }
     const BookContent *content() const { return m_content.get(); }
@@ -62,6 +68,7 @@ signals:
     void languageChanged();
     void motionChanged();
     void uiTextScaleChanged();
+    void remindersChanged();
 
 private:
     void rebuild();
@@ -70,6 +77,7 @@ private:
     QPointer<SettingsStore> m_settings;
     QPointer<ProgressStore> m_progress;
     QPointer<SystemAppearance> m_appearance;
+    QPointer<ReminderScheduler> m_reminders;
     ThemePalette *m_palette = nullptr;
     PaletteColours m_paletteTarget;
     PaletteColours m_paletteFrom;

@@ -12,3 +12,9 @@ list(APPEND APP_QML
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/haptics.h ${NURALIN_SUBDIR}/haptics.cpp
 )
+# Reminder notifications on Windows: the system's scheduled toasts (C++/WinRT).
+if(WIN32)
+  list(APPEND APP_SOURCES
+    ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
+  )
+endif()
