@@ -1,6 +1,7 @@
 #include "reminders/agentnotificationservice.h"
 
 #include "reminders/autostartentry.h"
+#include "reminders/reminderdelivery.h"
 
 #include <QDebug>
 #include <QDir>
@@ -165,6 +166,9 @@ bool AgentNotificationService::endBatch()
 
 void AgentNotificationService::persist()
 {
+    // What the agent would only drop anyway need not keep it (or its login entry) alive.
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addMSecs(-reminderLateLimitMs);
+    m_pending.removeIf([&](const auto &entry) { return entry.value().instant < stale; });
     ReminderSchedule schedule;
     schedule.appName = m_appName;
     schedule.notifications = m_pending.values();

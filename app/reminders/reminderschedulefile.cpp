@@ -13,7 +13,9 @@ namespace ReminderFiles {
 
 QString defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Spelled out rather than AppDataLocation: the agent runs under its own name.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/nuralin");
 }
 
 QString scheduleFile(const QString &folder)

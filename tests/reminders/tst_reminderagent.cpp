@@ -34,7 +34,7 @@ private:
         QString title;
         QString body;
     };
-    QList<Shown> takeShown();
+    QList<Shown> history();
     bool agentRunning() const;
 
     QTemporaryDir m_dir;
@@ -64,9 +64,9 @@ void TestReminderAgent::cleanupTestCase()
     m_server.waitForFinished(3000);
 }
 
-QList<TestReminderAgent::Shown> TestReminderAgent::takeShown()
+QList<TestReminderAgent::Shown> TestReminderAgent::history()
 {
-    // Closed notifications move to the history, which is what dunstctl history lists.
+    // Everything shown so far: closing moves it into the history that dunstctl lists.
     auto call = [](const QString &method) {
         return QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
                 u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s, u"org.dunstproject.cmd0"_s,
@@ -117,23 +117,22 @@ void TestReminderAgent::showsOnTimeDropsCancelledAndLate()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     QVERIFY2(entry.contains(places.agentProgram.toUtf8()), "no autostart entry for the agent");
-    QVERIFY(takeShown().isEmpty()); // nothing early, and the late one was dropped at start
+    QVERIFY(history().isEmpty()); // nothing early, and the late one was dropped at start
 
     QList<Shown> shown;
     QVERIFY2(QTest::qWaitFor([&] {
-                 shown += takeShown();
+                 shown = history();
                  return !shown.isEmpty();
              }, 10000),
              "the reminder never arrived");
     QVERIFY2(QDateTime::currentDateTimeUtc() >= at.addMSecs(-100), "shown before its instant");
+    // The cancelled one shared the instant: had it been sent, it would be there too.
+    QTest::qWait(300);
+    shown = history();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().app, u"نورالين"_s);
     QCOMPARE(shown.first().title, u"أذكار الصباح"_s);
     QCOMPARE(shown.first().body, u"حان وقت أذكار الصباح"_s);
-
-    // The cancelled one shared the instant: had it been sent, it would be there now.
-    QTest::qWait(300);
-    QVERIFY(takeShown().isEmpty());
 
     // Nothing left: the agent ends itself and the login entry goes.
     QVERIFY(service.cancel(1000));

@@ -40,6 +40,8 @@ private slots:
 namespace {
 
 const QDateTime t0(QDate(2026, 3, 7), QTime(6, 30), Qt::UTC);
+// The service keeps only what is still to come.
+const QDateTime ahead = QDateTime(QDate::currentDate().addDays(2), QTime(6, 30), Qt::UTC);
 
 ScheduledNotification note(int id, const QDateTime &at, const QString &title = QStringLiteral("t"))
 {
@@ -211,8 +213,8 @@ void TestReminderFiles::batchIsWrittenOnceAtItsEnd()
     service.beginBatch();
     for (int id = 1000; id <= 1020; ++id)
         QVERIFY(service.cancel(id));
-    QVERIFY(service.schedule(1001, "a", "b", t0));
-    QVERIFY(service.schedule(1002, "a", "b", t0.addDays(1)));
+    QVERIFY(service.schedule(1001, "a", "b", ahead));
+    QVERIFY(service.schedule(1002, "a", "b", ahead.addDays(1)));
     service.flush();
     QVERIFY2(!QFileInfo::exists(service.scheduleFile()), "written before the batch ended");
     QVERIFY(service.endBatch());
@@ -224,7 +226,7 @@ void TestReminderFiles::batchIsWrittenOnceAtItsEnd()
     // Outside a batch every change is written at once.
     QVERIFY(service.cancel(1002));
     service.flush();
-    QCOMPARE(readScheduleFile(service.scheduleFile()).notifications, QList<ScheduledNotification>{note(1001, t0, "a")});
+    QCOMPARE(readScheduleFile(service.scheduleFile()).notifications, QList<ScheduledNotification>{note(1001, ahead, "a")});
 }
 
 void TestReminderFiles::serviceKeepsWhatAnEarlierRunLeft()
@@ -233,8 +235,8 @@ void TestReminderFiles::serviceKeepsWhatAnEarlierRunLeft()
     {
         AgentNotificationService first(places(dir));
         QVERIFY(first.setUp(identity));
-        QVERIFY(first.schedule(1100, "a", "b", t0));
-        QVERIFY(first.schedule(1101, "a", "b", t0.addDays(1)));
+        QVERIFY(first.schedule(1100, "a", "b", ahead));
+        QVERIFY(first.schedule(1101, "a", "b", ahead.addDays(1)));
     }
     AgentNotificationService second(places(dir));
     QVERIFY(second.setUp(identity));
@@ -250,7 +252,7 @@ void TestReminderFiles::autostartFollowsTheSchedule()
     AgentNotificationService service(places(dir));
     const QString entry = AutostartEntry::filePath(places(dir).autostartFolder);
     QVERIFY(service.setUp(identity));
-    QVERIFY(service.schedule(1000, "a", "b", t0));
+    QVERIFY(service.schedule(1000, "a", "b", ahead));
     service.flush();
     const QByteArray written = readAll(entry);
     QVERIFY2(written.contains("\nExec=\"/bin/true\" \"" + service.scheduleFile().toUtf8() + "\"\n"), written.constData());
@@ -258,6 +260,12 @@ void TestReminderFiles::autostartFollowsTheSchedule()
 
     QVERIFY(service.cancel(1000));
     service.flush();
+    QVERIFY(!QFileInfo::exists(entry));
+
+    // One long past is not kept: the agent would only drop it.
+    QVERIFY(service.schedule(1001, "a", "b", QDateTime::currentDateTimeUtc().addSecs(-20 * 60)));
+    service.flush();
+    QVERIFY(readScheduleFile(service.scheduleFile()).notifications.isEmpty());
     QVERIFY(!QFileInfo::exists(entry));
 }
 
@@ -274,7 +282,7 @@ void TestReminderFiles::userDisabledAutostartIsLeftAlone()
 
     AgentNotificationService service(places(dir));
     QVERIFY(service.setUp(identity));
-    QVERIFY(service.schedule(1000, "a", "b", t0));
+    QVERIFY(service.schedule(1000, "a", "b", ahead));
     service.flush();
     QCOMPARE(readAll(entry), disabled);
     QVERIFY(service.cancel(1000));
@@ -286,7 +294,7 @@ void TestReminderFiles::callsBeforeSetUpFail()
 {
     QTemporaryDir dir;
     AgentNotificationService service(places(dir));
-    QVERIFY(!service.schedule(1000, "a", "b", t0));
+    QVERIFY(!service.schedule(1000, "a", "b", ahead));
     QVERIFY(!service.cancel(1000));
     AgentNotificationService nowhere({QString(), dir.filePath("a"), "/bin/true"});
     QVERIFY(!nowhere.setUp(identity));

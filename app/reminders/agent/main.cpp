@@ -10,8 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The application name stays the executable's: the agent's lock records it, and a
+    // lock whose process runs under another name counts as stale.
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("nuralin"));
 
     const QStringList args = QCoreApplication::arguments();
     const QString schedule = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath()
