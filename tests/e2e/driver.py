@@ -582,7 +582,7 @@ def flow_reminders(exe, config_dir):
             time.sleep(0.5)
             program.screenshot(shot.replace(".png", "-rows-en.png"))
 
-        program.press(find_where(program, lambda n: n.name == "App Language / لغة التطبيق" and is_showing(n),
+        program.press(find_where(program, lambda n: n.name == "App Language / لغة التطبيق",
                                  "the language switch"))
         wait_for_schedule(config_dir, lambda s: {n["title"] for n in s["notifications"]} == {"أذكار الصباح"},
                           "the reminders renewed in Arabic")

@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 14
-        spacing: 12
+        spacing: 16
 
         Icon {
             objectName: "reminderIcon" + row.key
