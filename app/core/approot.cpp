@@ -34,6 +34,14 @@ void AppRoot::showPalette(const PaletteColours &colours)
 
 AppRoot::~AppRoot() = default;
 
+void AppRoot::setReminders(ReminderScheduler *reminders)
+{
+    if (m_reminders == reminders)
+        return;
+    m_reminders = reminders;
+    emit remindersChanged();
+}
+
 void AppRoot::attach(SettingsStore *settings, ProgressStore *progress, SystemAppearance *appearance,
                      std::shared_ptr<const BookContent> content, bool contentOk)
 {

@@ -10,6 +10,7 @@
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
 #include "update/updatecontroller.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QVariantAnimation>
 
@@ -36,6 +37,8 @@ class AppRoot : public QObject
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
     Q_PROPERTY(UpdateController *updates READ updates NOTIFY updatesChanged)
+    // Schedules the daily reminders; null until the entry point hands it over.
+    Q_PROPERTY(ReminderScheduler *reminders READ reminders NOTIFY remindersChanged)
 
 public:
     explicit AppRoot(QObject *parent = nullptr);
@@ -44,7 +47,10 @@ public:
     void attach(SettingsStore *settings, ProgressStore *progress, SystemAppearance *appearance,
                 std::shared_ptr<const BookContent> content, bool contentOk);
 
+    void setReminders(ReminderScheduler *reminders);
+
     SettingsStore *settings() const { return m_settings; }
+    ReminderScheduler *reminders() const { return m_reminders; }
     ProgressStore *progress() const { return m_progress; }
     ThemePalette *palette() const { return m_palette; }
     const BookContent *content() const { return m_content.get(); }
@@ -68,6 +74,7 @@ signals:
     void motionChanged();
     void uiTextScaleChanged();
     void updatesChanged();
+    void remindersChanged();
 
 private:
     void rebuild();
@@ -77,6 +84,7 @@ private:
     QPointer<ProgressStore> m_progress;
     QPointer<SystemAppearance> m_appearance;
     QPointer<UpdateController> m_updates;
+    QPointer<ReminderScheduler> m_reminders;
     ThemePalette *m_palette = nullptr;
     PaletteColours m_paletteTarget;
     PaletteColours m_paletteFrom;

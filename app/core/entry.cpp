@@ -8,11 +8,14 @@
 #include "core/settingsstore.h"
 #include "core/startup.h"
 #include "platform/networkhttpclient.h"
+#include "platform/notificationservice.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
 #include "platform/processlauncher.h"
 #include "platform/systemappearance.h"
 #include "update/updatecontroller.h"
+#include "reminders/reminderidentity.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -41,6 +44,7 @@ struct Program {
     ProgressStore progress;
     SystemAppearance appearance;
     std::unique_ptr<ContentLoader> content;
+    std::unique_ptr<ReminderScheduler> reminders;
     std::unique_ptr<Startup> startup;
     DesktopProcessLauncher launcher;
     std::unique_ptr<UpdateController> updates;
@@ -59,6 +63,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [program] {
         if (program->services.preferences)
             program->services.preferences->flush();
+        if (program->services.notifications)
+            program->services.notifications->flush();
     });
 
     registerDesktopServices(program->services, qEnvironmentVariable("NURALIN_CONFIG_DIR"));
@@ -78,10 +84,14 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     updateServices.tempDir = QDir::tempPath();
     program->updates = std::make_unique<UpdateController>(UpdateConfig::builtIn(), updateServices);
 
+    // Without a notification service every pass fails quietly; the program runs on.
+    program->reminders = std::make_unique<ReminderScheduler>(program->services.notifications.get(),
+                                                             reminderIdentity());
     Startup::Services services;
     services.preferences = program->services.preferences.get();
     services.content = program->content.get();
     services.updates = program->updates.get();
+    services.reminders = program->reminders.get();
     program->startup = std::make_unique<Startup>(&program->settings, &program->progress, services);
 
     QEventLoop waitForLoads;
@@ -110,6 +120,11 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     root->attach(&program->settings, &program->progress, &program->appearance,
                  program->startup->contentResult().content, program->startup->contentOk());
     root->setUpdates(program->updates.get());
+    root->setReminders(program->reminders.get());
+    if (program->startup->contentOk()) {
+        // A changed reminder or language asks for a new pass; start-up makes the first.
+        program->reminders->followSettings(&program->settings);
+    }
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

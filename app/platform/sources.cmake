@@ -21,3 +21,9 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/networkhttpclient.h ${NURALIN_SUBDIR}/networkhttpclient.cpp
   ${NURALIN_SUBDIR}/processlauncher.cpp
 )
+# Reminder notifications on Windows: the system's scheduled toasts (C++/WinRT).
+if(WIN32)
+  list(APPEND APP_SOURCES
+    ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
+  )
+endif()

@@ -62,6 +62,7 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/PageScroll.qml
   ${NURALIN_SUBDIR}/qml/SettingsCard.qml
   ${NURALIN_SUBDIR}/qml/SwitchRow.qml
+  ${NURALIN_SUBDIR}/qml/SettingsSwitch.qml
   ${NURALIN_SUBDIR}/qml/SliderRow.qml
   ${NURALIN_SUBDIR}/qml/AccentSwatch.qml
   ${NURALIN_SUBDIR}/qml/ChoiceChip.qml

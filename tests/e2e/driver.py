@@ -547,6 +547,90 @@ def flow_settings(exe, config_dir):
         program.kill()
 
 
+def read_reminder_schedule(config_dir):
+    path = os.path.join(config_dir, "data", "nuralin", "reminders.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None  # not written yet
+
+
+def wait_for_schedule(config_dir, predicate, what):
+    def check():
+        schedule = read_reminder_schedule(config_dir)
+        return schedule if schedule is not None and predicate(schedule) else None
+    return wait_for(check, timeout=10, what=what)
+
+
+def local_times(schedule):
+    from datetime import datetime
+    return {datetime.fromisoformat(n["at"].replace("Z", "+00:00")).astimezone().strftime("%H:%M")
+            for n in schedule["notifications"]}
+
+
+def flow_reminders(exe, config_dir):
+    """Turning the morning reminder on hands the schedule to the reminder agent's file;
+    the dial picker takes a typed time; a language change renews the texts; turning the
+    reminder off empties the schedule."""
+    write_preferences(config_dir, {"lang": "en"})
+    program = Program(exe, config_dir)
+    shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+    try:
+        program.find_app()
+        program.find("page tab", "Home")
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "Settings"
+                                 and is_showing(n), "the settings button of the home header"))
+        switch = find_where(program, lambda n: n.name == "Morning Adhkar" and n.getRoleName() != "label",
+                            "the morning reminder switch")
+        if read_reminder_schedule(config_dir) is not None:
+            raise E2EError("a schedule was written while every reminder was off")
+        program.press(switch)
+        schedule = wait_for_schedule(config_dir, lambda s: len(s["notifications"]) in (20, 21),
+                                     "the morning reminders in the schedule file")
+        if schedule["app"] != "نورالين" or {n["title"] for n in schedule["notifications"]} != {"Morning Adhkar"}:
+            raise E2EError(f"unexpected schedule {schedule!r}")
+        if local_times(schedule) != {"06:30"}:
+            raise E2EError(f"morning reminders at {local_times(schedule)}, expected 06:30")
+
+        time_button = find_named(program, lambda name: name.startswith("Change the time of Morning Adhkar"),
+                                 "the morning time button")
+        program.press(time_button)
+        find_where(program, lambda n: n.name == "Hour 6 AM" and is_showing(n), "the dial on the hours")
+        focus_program_window(program)
+        if shot:
+            program.screenshot(shot.replace(".png", "-picker-en.png"))
+        subprocess.run(["xdotool", "type", "--delay", "120", "0745"], check=True)
+        press_key("Return")
+        wait_for_schedule(config_dir, lambda s: local_times(s) == {"07:45"}, "the reminders moved to 07:45")
+        if shot:
+            time.sleep(0.5)
+            program.screenshot(shot.replace(".png", "-rows-en.png"))
+
+        program.press(find_where(program, lambda n: n.name == "App Language / لغة التطبيق",
+                                 "the language switch"))
+        wait_for_schedule(config_dir, lambda s: {n["title"] for n in s["notifications"]} == {"أذكار الصباح"},
+                          "the reminders renewed in Arabic")
+        if shot:
+            program.press(find_named(program, lambda name: name.startswith("تغيير وقت أذكار الصباح"),
+                                     "the morning time button in Arabic"))
+            find_where(program, lambda n: n.name == "الساعة ٧ ص" and is_showing(n), "the dial in Arabic")
+            program.screenshot(shot.replace(".png", "-picker-ar.png"))
+            press_key("Escape")
+            time.sleep(0.5)
+            program.screenshot(shot.replace(".png", "-rows-ar.png"))
+
+        program.press(find_where(program, lambda n: n.name == "أذكار الصباح" and n.getRoleName() != "label",
+                                 "the morning reminder switch in Arabic"))
+        wait_for_schedule(config_dir, lambda s: not s["notifications"], "an empty schedule")
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+
 FLOWS = {
     "smoke": flow_smoke,
     "smoke-english": flow_smoke_english,
@@ -557,6 +641,7 @@ FLOWS = {
     "search": flow_search,
     "tasbeeh": flow_tasbeeh,
     "settings": flow_settings,
+    "reminders": flow_reminders,
 }
 
 

@@ -57,6 +57,8 @@ class Program:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_QPA_PLATFORM": "xcb",
             "XDG_CONFIG_HOME": config_dir,
+            # Reminders write their schedule under the data folder: keep it in the run's.
+            "XDG_DATA_HOME": os.path.join(config_dir, "data"),
             "QT_QUICK_BACKEND": "software",
         })
         env.update(extra_env or {})

@@ -206,7 +206,8 @@ void TestSettingsScreen::tabReachesEveryControl()
             "takhreejSwitch", "themeChip_0", "themeChip_1", "themeChip_2", "themeChip_3", "themeChip_4",
             "themeChip_5", "swatch_emerald", "swatch_sapphire", "swatch_gold", "swatch_rose", "cbSwitch",
             "reduceMotionSwitch", "ripplesSwitch", "hapticsSwitch", "cSoundSwitch", "autoAdvanceSwitch",
-            "checkButton", "aboutRow"};
+            "reminderTimeM", "reminderSwitchM", "reminderTimeE", "reminderSwitchE", "reminderTimeS",
+            "reminderSwitchS", "checkButton", "aboutRow"};
     QCOMPARE(tabChain(int(expected.size())), expected);
     // The rows that only inform take no focus: the next Tab starts over.
     QCOMPARE(tabChain(1), QStringList{"languageSwitch"});

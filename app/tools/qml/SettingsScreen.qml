@@ -107,11 +107,12 @@ FocusScope {
             editor: editor
         }
 
-        // The reminders section (heading, note and the three reminder rows) takes this
-        // place once reminders exist.
-        Item {
-            objectName: "remindersSlot"
+        SectionHeading {
             Layout.fillWidth: true
+            title: AppRoot.english ? "Reminders (Optional)" : "التذكير (اختياري)"
+        }
+        RemindersCard {
+            editor: editor
         }
 
         SectionHeading {
