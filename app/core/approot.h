@@ -7,6 +7,7 @@
 
 #include "core/bookhandle.h"
 #include "core/progressstore.h"
+#include "core/savenotice.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
 
@@ -34,6 +35,7 @@ class AppRoot : public QObject
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+    Q_PROPERTY(SaveNotice *saveNotice READ saveNotice CONSTANT)
 
 public:
     explicit AppRoot(QObject *parent = nullptr);
@@ -53,6 +55,7 @@ public:
     qreal uiTextScale() const { return m_uiTextScale; }
     bool contentOk() const { return m_contentOk; }
     QString downloadUrl() const;
+    SaveNotice *saveNotice() { return &m_saveNotice; }
 
     // The platform's text scale factor as the interface applies it.
     static qreal clampUiTextScale(qreal platformScale);
@@ -82,4 +85,5 @@ private:
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;
     qreal m_uiTextScale = 1.0;
+    SaveNotice m_saveNotice;
 };

@@ -94,6 +94,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     }
     root->attach(&program->settings, &program->progress, &program->appearance,
                  program->startup->contentResult().content, program->startup->contentOk());
+    QObject::connect(program->services.preferences.get(), &PreferencesStore::writeFailed,
+                     root->saveNotice(), &SaveNotice::report);
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
