@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 // Shared between the interface thread (which queues snapshots) and the worker
 // (which writes them). Only the newest snapshot matters: each one is the whole
@@ -110,8 +109,8 @@ void PreferencesStore::reportFailure(const QString &reason)
 {
     if (!m_failureLogged) {
         m_failureLogged = true;
-        std::fprintf(stderr, "nuralin: cannot save the preferences to %s: %s\n",
-                     qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(reason));
+        qWarning("nuralin: cannot save the preferences to %s: %s",
+                 qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(reason));
     }
     emit writeFailed(reason);
 }
