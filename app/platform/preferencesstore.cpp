@@ -100,6 +100,13 @@ PreferencesStore::PreferencesStore(const QString &filePath, QObject *parent)
     m_pool.setMaxThreadCount(1);
 }
 
+PreferencesStore::PreferencesStore(Values values, QObject *parent)
+    : PreferencesStore(QString(), parent)
+{
+    m_values = std::move(values);
+    m_loaded = true;
+}
+
 PreferencesStore::~PreferencesStore()
 {
     flush();

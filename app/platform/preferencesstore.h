@@ -41,6 +41,8 @@ public:
     using Values = QMap<QString, QJsonValue>;
 
     explicit PreferencesStore(const QString &filePath, QObject *parent = nullptr);
+    // A loaded store in memory only, holding these values (tools and fuzzing).
+    explicit PreferencesStore(Values values, QObject *parent = nullptr);
     ~PreferencesStore() override; // waits for pending writes
 
     // Reads the file into memory. Only the first call reads; later calls return

@@ -4,54 +4,29 @@
 #include "core/settingsstore.h"
 #include "platform/preferencesstore.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-QString scratchFile()
-{
-    static const QString path = [] {
-        const QString dir = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return dir + QStringLiteral("/nuralin-fuzz-preferences-%1.json").arg(QCoreApplication::applicationPid());
-    }();
-    return path;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto values = PreferencesStore::parse(bytes);
-    if (values) {
-        for (const QJsonValue &value : *values)
-            PreferencesStore::integerOf(value);
-    }
+    auto values = PreferencesStore::parse(bytes);
+    if (!values)
+        return 0; // moved aside on load; the unit tests cover that path
+    for (const QJsonValue &value : *values)
+        PreferencesStore::integerOf(value);
 
-    const QString path = scratchFile();
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(bytes);
-    }
-    PreferencesStore prefs(path);
-    const bool usable = prefs.load();
-    if (usable != values.has_value())
-        __builtin_trap(); // the file and the parser must agree
+    PreferencesStore prefs(std::move(*values));
     SettingsStore settings;
     settings.loadSettings(&prefs);
+    const Settings &s = settings.values();
+    if (s.textScale < 0.8 || s.textScale > 2.6 || s.lineHeight < 1.6 || s.lineHeight > 2.8)
+        __builtin_trap(); // loaded values are always within their ranges
     ProgressStore progress([] { return QDate(2025, 3, 7); });
     progress.loadProgress(&prefs);
-    progress.countOf(12);
-    for (const QString &copy : prefs.damagedCopies())
-        QFile::remove(copy);
-    QFile::remove(path);
+    for (qint64 id : progress.favourites())
+        progress.countOf(id);
     return 0;
 }

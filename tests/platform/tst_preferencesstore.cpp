@@ -575,6 +575,13 @@ void TestPreferencesStore::memoryOnlyStore()
     QCOMPARE(p.getTextList(QStringLiteral("fav")), std::optional<QStringList>(QStringList {QStringLiteral("1")}));
     QVERIFY(p.damagedFilePath().isEmpty());
     QVERIFY(p.damagedCopies().isEmpty());
+
+    PreferencesStore held(PreferencesStore::Values {{QStringLiteral("theme"), QJsonValue(3)}});
+    QVERIFY(held.isLoaded() && held.load());
+    QCOMPARE(held.getInt(QStringLiteral("theme")), std::optional<qint64>(3));
+    held.setInt(QStringLiteral("theme"), 4);
+    held.flush();
+    QCOMPARE(held.writesStarted(), 0); // nothing on disk
 }
 
 QTEST_GUILESS_MAIN(TestPreferencesStore)
