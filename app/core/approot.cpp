@@ -107,6 +107,7 @@ void AppRoot::rebuild()
         m_english = english;
         emit languageChanged();
     }
+    m_saveNotice.setEnglish(english);
 
     const bool ripples = s.ripples && !reduce;
     if (reduce != m_reduceMotion || ripples != m_ripplesEnabled) {

@@ -7,6 +7,7 @@
 
 #include "core/bookhandle.h"
 #include "core/progressstore.h"
+#include "core/savenotice.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
 #include "update/updatecontroller.h"
@@ -39,6 +40,7 @@ class AppRoot : public QObject
     Q_PROPERTY(UpdateController *updates READ updates NOTIFY updatesChanged)
     // Schedules the daily reminders; null until the entry point hands it over.
     Q_PROPERTY(ReminderScheduler *reminders READ reminders NOTIFY remindersChanged)
+    Q_PROPERTY(SaveNotice *saveNotice READ saveNotice CONSTANT)
 
 public:
     explicit AppRoot(QObject *parent = nullptr);
@@ -64,6 +66,7 @@ public:
     UpdateController *updates() const { return m_updates; }
     // The one update controller, which the banner and the updates row observe.
     void setUpdates(UpdateController *updates);
+    SaveNotice *saveNotice() { return &m_saveNotice; }
 
     // The platform's text scale factor as the interface applies it.
     static qreal clampUiTextScale(qreal platformScale);
@@ -97,4 +100,5 @@ private:
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;
     qreal m_uiTextScale = 1.0;
+    SaveNotice m_saveNotice;
 };

@@ -125,6 +125,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         // A changed reminder or language asks for a new pass; start-up makes the first.
         program->reminders->followSettings(&program->settings);
     }
+    QObject::connect(program->services.preferences.get(), &PreferencesStore::writeFailed,
+                     root->saveNotice(), &SaveNotice::report);
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

@@ -17,12 +17,14 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/tapripple.h ${NURALIN_SUBDIR}/tapripple.cpp
   ${NURALIN_SUBDIR}/entry.cpp
   ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
+  ${NURALIN_SUBDIR}/savenotice.h ${NURALIN_SUBDIR}/savenotice.cpp
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/AppFrame.qml
   ${NURALIN_SUBDIR}/qml/Navigator.qml
   ${NURALIN_SUBDIR}/qml/Main.qml
   ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
+  ${NURALIN_SUBDIR}/qml/SaveProblemBar.qml
 )
 
 # Themes, fonts, icons and the shared page elements

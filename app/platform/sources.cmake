@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/preferencesstore.h ${NURALIN_SUBDIR}/preferencesstore.cpp
+  ${NURALIN_SUBDIR}/boundedfile.h ${NURALIN_SUBDIR}/boundedfile.cpp
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/platformservices.h ${NURALIN_SUBDIR}/platformservices.cpp

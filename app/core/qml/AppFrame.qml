@@ -31,6 +31,15 @@ Item {
         }
     }
 
+    SaveProblemBar {
+        notice: AppRoot.saveNotice
+        width: pageArea.width - 32
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88 // above the navigation bar
+        z: 1
+    }
+
     Transition {
         id: fadeIn
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
