@@ -1,9 +1,10 @@
 // nuralin_desktop: the program the user starts. It owns the process and the window's
-// frame; everything inside the window comes from the application module in data/.
+// frame; everything inside the window comes from the application module.
 #include "hostwindow.h"
+#include "platform/runtimelayout.h"
 
-#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibrary>
 #include <QQuickWindow>
 
@@ -22,12 +23,18 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nuralin"));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(HostWindow::title));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nuralin"));
+    // Task bars match the window to its menu entry by this name (Wayland) and by the
+    // window class, which is the application name (X11: the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(NURALIN_APP_ID));
+
+    const RuntimeLayout layout = RuntimeLayout::current();
+    QIcon icon;
+    for (const QString &file : layout.iconFiles())
+        icon.addFile(file);
+    QGuiApplication::setWindowIcon(icon);
 
     // Loaded by absolute path and never unloaded while the engine lives.
-    const QString modulePath = QCoreApplication::applicationDirPath() + QStringLiteral("/data/") +
-            QStringLiteral(NURALIN_MODULE_FILE);
-    QLibrary module(modulePath);
+    QLibrary module(layout.modulePath());
     module.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     auto start = reinterpret_cast<StartFunction>(module.resolve("nuralin_start"));
     if (!start)
@@ -40,7 +47,7 @@ int main(int argc, char *argv[])
     window->setTitle(QString::fromUtf8(HostWindow::title));
     window->setGeometry(HostWindow::originX, HostWindow::originY, HostWindow::width, HostWindow::height);
 #ifdef Q_OS_WIN
-    Win32Host::applyTitleBarTheme(window);
+    Win32Host::followColourMode(window);
 #endif
     // The root has its background colour and has produced its scene: showing it now
     // draws the first frame straight away, with no blank flash.

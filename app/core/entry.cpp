@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
+#include "platform/runtimelayout.h"
 #include "platform/systemappearance.h"
 
 #include <QCoreApplication>
@@ -23,12 +24,6 @@
 extern void qml_register_types_Nuralin();
 
 namespace {
-
-QString dataDir()
-{
-    // The module lives in data/ beside the executable; assets sit next to it.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-}
 
 // Everything the program keeps alive until exit, owned in one place.
 struct Program {
@@ -61,8 +56,9 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         program->services.preferences = std::make_unique<PreferencesStore>(QString());
     }
 
+    const QString assetDir = RuntimeLayout::current().assetDir;
     program->content = std::make_unique<ContentLoader>(
-            dataDir() + QStringLiteral("/assets/data/dalmeer.json"),
+            assetDir + QStringLiteral("/data/dalmeer.json"),
             builtInContentDigest());
     Startup::Services services;
     services.preferences = program->services.preferences.get();
@@ -75,7 +71,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (!program->startup->finished())
         waitForLoads.exec();
 
-    registerFonts(dataDir() + QStringLiteral("/assets/fonts"));
+    registerFonts(assetDir + QStringLiteral("/fonts"));
     program->appearance.start();
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);

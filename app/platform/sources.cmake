@@ -12,3 +12,7 @@ list(APPEND APP_QML
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/haptics.h ${NURALIN_SUBDIR}/haptics.cpp
 )
+# Where the module, the assets and the icons lie (shared with the host)
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/runtimelayout.h ${NURALIN_SUBDIR}/runtimelayout.cpp
+)
