@@ -5,11 +5,12 @@ set(CPACK_PACKAGE_VENDOR "${NURALIN_VENDOR}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${NURALIN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline reader for the daily remembrances (adhkar)")
-set(CPACK_PACKAGE_DESCRIPTION "Nuralin is a reader for Dalmeer, a classic book of daily remembrances and
-supplications (adhkar) from the Quran and the Sunnah. The whole book ships with the
-program, so reading never needs a network. Read the book chapter by chapter, count each
-remembrance with a tap counter, follow the morning, evening and sleep sets, search with
-Arabic-aware matching, keep favourites and count tasbeeh, in Arabic or English.")
+set(CPACK_PACKAGE_DESCRIPTION "Nuralin is a reader for Dalmeer, a classic book of daily remembrances
+and supplications (adhkar) from the Quran and the Sunnah. The whole book ships
+with the program, so reading never needs a network. Read the book chapter by
+chapter, count each remembrance with a tap counter, follow the morning, evening
+and sleep sets, search with Arabic-aware matching, keep favourites and count
+tasbeeh, in Arabic or English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -30,7 +31,7 @@ list(JOIN NURALIN_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 # A Debian package documents its own history in changelog.Debian.gz.
-set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+set(NURALIN_DEB_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${NURALIN_RELEASE_DATE}
   OUTPUT_VARIABLE NURALIN_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
 configure_file(linux/changelog.Debian.in ${CMAKE_CURRENT_BINARY_DIR}/linux/changelog.Debian @ONLY)

@@ -15,14 +15,22 @@ fail=0
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-# Libraries from dpkg-shlibdeps.
-for lib in libqt6core6 libqt6gui6 libqt6qml6 libqt6quick6 libqt6network6 libqt6multimedia6 libsodium23 libc6; do
-  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || { echo "Depends lacks $lib"; fail=1; }
-done
+names="$(tr ',' '\n' <<<"$depends" | awk '{print $1}')"
+in_depends() { grep -qxF "$1" <<<"$names"; }
+# Every library an installed binary needs, by the package that ships it.
+dpkg-deb -x "$deb" "$out/root"
+while read -r lib; do
+  ok=0
+  for pkg in $(dpkg -S "*/$lib" 2>/dev/null | cut -d: -f1 | tr ',' ' '); do
+    in_depends "$pkg" && ok=1
+  done
+  ((ok)) || { echo "Depends lacks the package of $lib"; fail=1; }
+done < <(find "$out/root" -type f -exec sh -c 'head -c4 "$1" | grep -q ELF' _ {} \; -print |
+         xargs readelf -d | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 # Every QML module a view imports, by its Debian package.
 while read -r module; do
   pkg="qml6-module-$(tr '[:upper:].' '[:lower:]-' <<<"${module%.Material}")"
-  grep -qE "(^|, )$pkg( |,|$)" <<<"$depends" || { echo "Depends lacks $pkg (for import $module)"; fail=1; }
+  in_depends "$pkg" || { echo "Depends lacks $pkg (for import $module)"; fail=1; }
 done < <(grep -rhoE '^import Qt[A-Za-z.]+' "$src/app" | awk '{print $2}' | sort -u)
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
@@ -31,5 +39,5 @@ for path in ./usr/bin/nuralin_desktop ./usr/share/nuralin/data/dalmeer.json ./us
 done
 grep -q '^\./usr/lib.*/nuralin/libnuralin_app\.so$' <<<"$contents" || { echo "package lacks the module"; fail=1; }
 
-lintian --fail-on error --no-tag-display-limit "$deb" || { echo "lintian reports errors"; fail=1; }
+lintian --fail-on error --tag-display-limit 0 "$deb" || { echo "lintian reports errors"; fail=1; }
 exit $fail
