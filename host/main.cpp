@@ -1,12 +1,14 @@
 // nuralin_desktop: the program the user starts. It owns the process and the window's
-// frame; everything inside the window comes from the application module in data/.
+// frame; everything inside the window comes from the application module.
 #include "hostwindow.h"
 #include "moduledigest.h"
 #include "modulecheck.h"
 #include "singleinstance.h"
+#include "platform/runtimelayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibrary>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -48,11 +50,18 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nuralin"));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(HostWindow::title));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nuralin"));
+    // Task bars match the window to its menu entry by this name (Wayland) and by the
+    // window class, which is the application name (X11: the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(NURALIN_APP_ID));
+
+    const RuntimeLayout layout = RuntimeLayout::current();
+    QIcon icon;
+    for (const QString &file : layout.iconFiles())
+        icon.addFile(file);
+    QGuiApplication::setWindowIcon(icon);
 
     // Loaded by absolute path and never unloaded while the engine lives.
-    const QString modulePath = QCoreApplication::applicationDirPath() + QStringLiteral("/data/") +
-            QStringLiteral(NURALIN_MODULE_FILE);
+    const QString modulePath = layout.modulePath();
     const QString damage = ModuleCheck::problem(modulePath, ModuleDigest::size, ModuleDigest::sha256Hex);
     if (!damage.isEmpty())
         return moduleFailure(modulePath, damage);
@@ -86,7 +95,7 @@ int main(int argc, char *argv[])
     window->setTitle(QString::fromUtf8(HostWindow::title));
     window->setGeometry(HostWindow::originX, HostWindow::originY, HostWindow::width, HostWindow::height);
 #ifdef Q_OS_WIN
-    Win32Host::applyTitleBarTheme(window);
+    Win32Host::followColourMode(window);
 #endif
     // The root has its background colour and has produced its scene: showing it now
     // draws the first frame straight away, with no blank flash.

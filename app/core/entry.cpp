@@ -12,6 +12,7 @@
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
 #include "platform/processlauncher.h"
+#include "platform/runtimelayout.h"
 #include "platform/systemappearance.h"
 #include "update/updatecontroller.h"
 #include "reminders/reminderidentity.h"
@@ -30,12 +31,6 @@
 extern void qml_register_types_Nuralin();
 
 namespace {
-
-QString dataDir()
-{
-    // The module lives in data/ beside the executable; assets sit next to it.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-}
 
 // Everything the program keeps alive until exit, owned in one place.
 struct Program {
@@ -73,8 +68,9 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         program->services.preferences = std::make_unique<PreferencesStore>(QString());
     }
 
+    const QString assetDir = RuntimeLayout::current().assetDir;
     program->content = std::make_unique<ContentLoader>(
-            dataDir() + QStringLiteral("/assets/data/dalmeer.json"),
+            assetDir + QStringLiteral("/data/dalmeer.json"),
             builtInContentDigest());
     UpdateController::Services updateServices;
     updateServices.newHttpClient = [] { return std::make_unique<NetworkHttpClient>(); };
@@ -100,7 +96,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (!program->startup->finished())
         waitForLoads.exec();
 
-    registerFonts(dataDir() + QStringLiteral("/assets/fonts"));
+    registerFonts(assetDir + QStringLiteral("/fonts"));
     program->appearance.start();
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);

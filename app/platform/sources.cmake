@@ -28,3 +28,7 @@ if(WIN32)
     ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
   )
 endif()
+# Where the module, the assets and the icons lie (shared with the host)
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/runtimelayout.h ${NURALIN_SUBDIR}/runtimelayout.cpp
+)

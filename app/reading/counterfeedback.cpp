@@ -2,6 +2,7 @@
 
 #include "core/approot.h"
 #include "reading/soundeffectvoice.h"
+#include "platform/runtimelayout.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,8 +26,7 @@ CounterFeedback *CounterFeedback::create(QQmlEngine *engine, QJSEngine *)
     auto settings = [root]() -> Settings {
         return root && root->settings() ? root->settings()->values() : Settings{};
     };
-    // The assets sit beside the module in data/, which sits beside the executable.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets/sfx/tick.wav");
+    const QString path = RuntimeLayout::current().assetDir + QStringLiteral("/sfx/tick.wav");
     auto voices = [path]() -> std::unique_ptr<TickVoice> {
         if (!QFileInfo::exists(path))
             return nullptr;

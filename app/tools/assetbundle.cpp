@@ -1,9 +1,8 @@
 #include "tools/assetbundle.h"
 
-#include <QCoreApplication>
+#include "platform/runtimelayout.h"
 
 AssetBundle *AssetBundle::create(QQmlEngine *, QJSEngine *)
 {
-    // The module lives in data/ beside the executable; its assets sit next to it.
-    return new AssetBundle(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets"));
+    return new AssetBundle(RuntimeLayout::current().assetDir);
 }

@@ -7,8 +7,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The program's shipped assets as QML reaches them: files under data/assets/ beside
-// the executable, text assets cached after their first read.
+// The program's shipped assets as QML reaches them: files in the asset folder of the
+// runtime layout, text assets cached after their first read.
 class AssetBundle : public AssetTextCache
 {
     Q_OBJECT

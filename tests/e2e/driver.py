@@ -161,6 +161,56 @@ def flow_not_utf8(exe, config_dir):
     expect_error_screen(tampered_copy(exe, config_dir, lambda b: b"\xff\xfe" + b[2:]), config_dir)
 
 
+def flow_installed(exe, config_dir):
+    """The program installed in GNU directories (exe is <prefix>/bin/nuralin_desktop)
+    reaches its home screen with its icon and the window class that its menu entry
+    names; the same tree with its book altered shows only the error screen."""
+    import configparser
+    import glob
+    import shutil
+    prefix = os.path.dirname(os.path.dirname(os.path.abspath(exe)))
+    entries = glob.glob(os.path.join(prefix, "share", "applications", "*.desktop"))
+    if len(entries) != 1:
+        raise E2EError(f"expected one menu entry, found {entries!r}")
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(entries[0], encoding="utf-8")
+    wm_class = entry["Desktop Entry"]["StartupWMClass"]
+
+    program = Program(exe, config_dir)
+    try:
+        program.find_app()
+        program.find("page tab", ARABIC_TABS[0])
+        (instance, klass), icon_widths = wait_for(lambda: program.window_properties(), timeout=10,
+                                                   what="the program's window")
+        if wm_class not in (instance, klass):
+            raise E2EError(f"window class {(instance, klass)!r}; the menu entry names {wm_class!r}")
+        if not icon_widths or max(icon_widths) < 48:
+            raise E2EError(f"the window's icon has the sizes {icon_widths!r}")
+        shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+        if shot:
+            program.screenshot(shot)
+        program.close_window()
+        code = program.wait_exit()
+        if code != 0:
+            raise E2EError(f"exit code {code} after closing the window")
+    finally:
+        program.kill()
+
+    copy = os.path.join(config_dir, "tampered")
+    shutil.copytree(prefix, copy, symlinks=True)
+    book = glob.glob(os.path.join(copy, "share", "*", "data", "dalmeer.json"))
+    if len(book) != 1:
+        raise E2EError(f"expected one installed book, found {book!r}")
+    with open(book[0], "r+b") as f:
+        content = bytearray(f.read())
+        i = content.index("الحمد".encode()) + 1
+        content[i] ^= 0x01
+        f.seek(0)
+        f.write(content)
+    expect_error_screen(os.path.join(copy, "bin", os.path.basename(exe)), config_dir)
+
+
 # --- reading: open the morning chapter, count, leave, come back ---
 
 MORNING_TILE = "أذكار الصباح، من الفجر إلى طلوع الشمس"
@@ -684,6 +734,7 @@ FLOWS = {
     "reading": flow_reading,
     "home": flow_home,
     "tampered": flow_tampered,
+    "installed": flow_installed,
     "not-utf8": flow_not_utf8,
     "search": flow_search,
     "tasbeeh": flow_tasbeeh,

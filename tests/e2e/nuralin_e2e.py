@@ -155,6 +155,29 @@ class Program:
         if not sent:
             raise E2EError("no top-level window of the program found")
 
+    def window_properties(self):
+        """(WM_CLASS, widths of the _NET_WM_ICON images) of the program's shown
+        top-level window."""
+        d = display.Display()
+        try:
+            net_pid = d.intern_atom("_NET_WM_PID")
+            net_icon = d.intern_atom("_NET_WM_ICON")
+            for w in d.screen().root.query_tree().children:
+                prop = w.get_full_property(net_pid, X.AnyPropertyType)
+                if prop is None or prop.value[0] != self.proc.pid:
+                    continue
+                if w.get_attributes().map_state != X.IsViewable:
+                    continue
+                icon = w.get_full_property(net_icon, X.AnyPropertyType)
+                widths, data, i = [], list(icon.value) if icon else [], 0
+                while i + 1 < len(data):  # width, height, then width × height pixels
+                    widths.append(data[i])
+                    i += 2 + data[i] * data[i + 1]
+                return w.get_wm_class(), widths
+            raise E2EError("no shown top-level window of the program found")
+        finally:
+            d.close()
+
     def wait_exit(self, timeout=15):
         try:
             return self.proc.wait(timeout=timeout)
