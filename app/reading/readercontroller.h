@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -67,6 +68,10 @@ public:
 
     // One tap on the counter: counts, or turns the page of a complete item.
     Q_INVOKABLE void countTap();
+    // Drops the page turn a completing tap scheduled; any page change does this, so a
+    // turn by hand meanwhile is never followed by a second one.
+    Q_INVOKABLE void cancelPendingAdvance();
+    bool advancePending() const { return m_advance.isActive(); }
     // The long press: today's count of the shown item back to 0.
     Q_INVOKABLE void resetCount();
     Q_INVOKABLE void toggleFavourite();
@@ -100,4 +105,5 @@ private:
     bool m_eveningMode = false;
     bool m_english = false;
     int m_current = 0;
+    QTimer m_advance;
 };
