@@ -55,6 +55,10 @@ class ThemePalette : public QObject
     Q_PROPERTY(QColor switchTrackOff MEMBER m_switchTrackOff CONSTANT)
     Q_PROPERTY(QColor snackBackground MEMBER m_snackBackground CONSTANT)
     Q_PROPERTY(QColor snackText MEMBER m_snackText CONSTANT)
+    Q_PROPERTY(QColor headerInk MEMBER m_headerInk CONSTANT)
+    Q_PROPERTY(QColor headerMutedInk MEMBER m_headerMutedInk CONSTANT)
+    Q_PROPERTY(QColor headerButton MEMBER m_headerButton CONSTANT)
+    Q_PROPERTY(QColor headerButtonText MEMBER m_headerButtonText CONSTANT)
     Q_PROPERTY(qreal cardElevation MEMBER m_cardElevation CONSTANT)
     Q_PROPERTY(qreal cardRadius MEMBER m_cardRadius CONSTANT)
     Q_PROPERTY(qreal cardBorderWidth MEMBER m_cardBorderWidth CONSTANT)
@@ -112,6 +116,10 @@ private:
     QColor m_switchTrackOff;
     QColor m_snackBackground;
     QColor m_snackText;
+    QColor m_headerInk;
+    QColor m_headerMutedInk;
+    QColor m_headerButton;
+    QColor m_headerButtonText;
     qreal m_cardElevation = 0;
     qreal m_cardRadius = 0;
     qreal m_cardBorderWidth = 0;

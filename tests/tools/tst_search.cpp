@@ -354,13 +354,14 @@ void TestSearch::spellingsFindEachOther_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QList<qint64>>("ids"); // remembrances that must be among the hits
 
-    // In the shipped book: 75 and 4 quote verses in Uthmani script ('ٱلسَّمَٰوَٰتِ', 'ءَاتِنَا'),
+    // In the shipped book: 75, 4 and 235 quote verses in Uthmani script ('ٱلسَّمَٰوَٰتِ', 'ءَاتِنَا'),
     // 29 a hadith in the classical spelling 'السَّمَوَاتِ', 70 and 76 hold 'ٱلرَّحۡمَٰنِ'.
     QTest::newRow("ordinary heavens") << QStringLiteral("السماوات") << QList<qint64>{29, 75};
     QTest::newRow("classical heavens") << QStringLiteral("السموات") << QList<qint64>{29, 75};
     QTest::newRow("Uthmani heavens") << QStringLiteral("ٱلسَّمَٰوَٰتِ") << QList<qint64>{29, 75};
-    QTest::newRow("our Lord, give us") << QStringLiteral("ربنا آتنا") << QList<qint64>{4, 235};
-    QTest::newRow("the same with vowels") << QStringLiteral("رَبَّنَا آتِنَا") << QList<qint64>{4, 235};
+    QTest::newRow("our Lord, give us") << QStringLiteral("ربنا آتنا") << QList<qint64>{235};
+    QTest::newRow("the same with vowels") << QStringLiteral("رَبَّنَا آتِنَا") << QList<qint64>{235};
+    QTest::newRow("and give us") << QStringLiteral("وآتنا ما وعدتنا") << QList<qint64>{4};
     QTest::newRow("Uthmani typed") << QStringLiteral("ءَاتِنَا") << QList<qint64>{4, 235};
     QTest::newRow("the Most Merciful, short as ever") << QStringLiteral("الرحمن") << QList<qint64>{70, 76};
 }

@@ -14,9 +14,13 @@ T.AbstractButton {
     property string phraseFamily: Fonts.scheherazade
     // The height the page gives the area; on short windows the dial shrinks (down to
     // 150) so the status line and the hint stay in view.
-    property real availableHeight: 0
-    readonly property real dialSize: availableHeight <= 0 ? 230
-        : Math.max(150, Math.min(230, availableHeight - 40 - (column.implicitHeight - dialBox.Layout.preferredHeight)))
+    property real viewportHeight: 0
+    readonly property real dialSize: viewportHeight <= 0 ? 230
+        : Math.max(150, Math.min(230, viewportHeight - 40 - aroundDial))
+    // Everything in the column but the dial: the phrase, the rule, the status, the hint
+    // and the gaps between them.
+    readonly property real aroundDial: phraseText.implicitHeight + 6 + 14 + 14 + 14 + statusText.implicitHeight
+                                       + 10 + hintText.implicitHeight
 
     signal count()
 
@@ -58,6 +62,7 @@ T.AbstractButton {
             spacing: 0
 
             Text {
+                id: phraseText
                 objectName: "tasbeehPhrase"
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
@@ -135,6 +140,7 @@ T.AbstractButton {
 
             Item { Layout.preferredHeight: 14 }
             Text {
+                id: statusText
                 objectName: "tasbeehStatus"
                 Layout.alignment: Qt.AlignHCenter
                 text: area.counter.statusText
@@ -147,6 +153,7 @@ T.AbstractButton {
             }
             Item { Layout.preferredHeight: 10 }
             Text {
+                id: hintText
                 objectName: "tasbeehHint"
                 Layout.alignment: Qt.AlignHCenter
                 text: AppRoot.english ? "Tap anywhere to count" : "اضغط في أي مكان للعدّ"

@@ -132,7 +132,7 @@ Item {
                 height: Math.max(counting.height, implicitHeight)
                 counter: counter
                 pulse: page.pulse
-                availableHeight: counting.height
+                viewportHeight: counting.height
                 phraseFamily: page.bodyFamily
                 onCount: page.count()
             }
