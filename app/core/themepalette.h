@@ -55,10 +55,6 @@ class ThemePalette : public QObject
     Q_PROPERTY(QColor switchTrackOff MEMBER m_switchTrackOff CONSTANT)
     Q_PROPERTY(QColor snackBackground MEMBER m_snackBackground CONSTANT)
     Q_PROPERTY(QColor snackText MEMBER m_snackText CONSTANT)
-    Q_PROPERTY(QColor headerInk MEMBER m_headerInk CONSTANT)
-    Q_PROPERTY(QColor headerMutedInk MEMBER m_headerMutedInk CONSTANT)
-    Q_PROPERTY(QColor headerButton MEMBER m_headerButton CONSTANT)
-    Q_PROPERTY(QColor headerButtonText MEMBER m_headerButtonText CONSTANT)
     Q_PROPERTY(qreal cardElevation MEMBER m_cardElevation CONSTANT)
     Q_PROPERTY(qreal cardRadius MEMBER m_cardRadius CONSTANT)
     Q_PROPERTY(qreal cardBorderWidth MEMBER m_cardBorderWidth CONSTANT)
@@ -66,6 +62,10 @@ class ThemePalette : public QObject
     Q_PROPERTY(qreal chipSelectedBorderWidth MEMBER m_chipSelectedBorderWidth CONSTANT)
     Q_PROPERTY(qreal chipBorderWidth MEMBER m_chipBorderWidth CONSTANT)
     Q_PROPERTY(qreal navBarHeight MEMBER m_navBarHeight CONSTANT)
+    Q_PROPERTY(QColor headerInk MEMBER m_headerInk CONSTANT)
+    Q_PROPERTY(QColor headerMutedInk MEMBER m_headerMutedInk CONSTANT)
+    Q_PROPERTY(QColor headerButton MEMBER m_headerButton CONSTANT)
+    Q_PROPERTY(QColor headerButtonText MEMBER m_headerButtonText CONSTANT)
 public:
     explicit ThemePalette(const PaletteColours &colours, QObject *parent = nullptr);
 

@@ -68,10 +68,6 @@ public:
 
     // One tap on the counter: counts, or turns the page of a complete item.
     Q_INVOKABLE void countTap();
-    // Drops the page turn a completing tap scheduled; any page change does this, so a
-    // turn by hand meanwhile is never followed by a second one.
-    Q_INVOKABLE void cancelPendingAdvance();
-    bool advancePending() const { return m_advance.isActive(); }
     // The long press: today's count of the shown item back to 0.
     Q_INVOKABLE void resetCount();
     Q_INVOKABLE void toggleFavourite();
@@ -81,6 +77,11 @@ public:
     // `from` is the page being shown or, during a turn, the page being turned to.
     Q_INVOKABLE int pageForKey(int key, int from, bool rightToLeft) const;
     Q_INVOKABLE int wheelStep(double dx, double dy, bool rightToLeft) const;
+
+    // Drops the page turn a completing tap scheduled; any page change does this, so a
+    // turn by hand meanwhile is never followed by a second one.
+    Q_INVOKABLE void cancelPendingAdvance();
+    bool advancePending() const { return m_advance.isActive(); }
 
 signals:
     void inputsChanged();
