@@ -79,6 +79,8 @@ Item {
             id: toggle
             Layout.alignment: Qt.AlignVCenter
             enabled: row.editable
+            // Screen readers hear a refused switch as disabled, and cannot toggle it.
+            property bool announcesDisabled: true
             focusPolicy: Qt.StrongFocus
             checked: row.value
             implicitWidth: 52
@@ -90,10 +92,16 @@ Item {
             Accessible.checked: checked
             Keys.onReturnPressed: toggle.toggle()
             Keys.onEnterPressed: toggle.toggle()
+            Accessible.onToggleAction: if (row.editable) toggle.toggle()
+            Accessible.onPressAction: if (row.editable) toggle.toggle()
 
             onCheckedChanged: {
                 if (checked === row.value)
                     return
+                if (!row.editable) {
+                    checked = Qt.binding(function () { return row.value })
+                    return
+                }
                 row.switched(checked)
                 // Back to following the stored value, whatever the store made of it.
                 checked = Qt.binding(function () { return row.value })
