@@ -618,6 +618,18 @@ def do_action(node, name):
     raise E2EError(f"{node.name!r} has no {name!r} action (it has {names})")
 
 
+def refuse_actions(node):
+    """A disabled control offers a screen reader nothing to run, and running its actions
+    anyway changes nothing."""
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if any(n.lower() in ("press", "click", "activate", "toggle") for n in names):
+        raise E2EError(f"the disabled {node.name!r} offers {names}")
+    for i in range(actions.nActions):
+        actions.doAction(i)
+    time.sleep(0.5)
+
+
 def flow_keyboard(exe, config_dir):
     """Home to a completed remembrance and back with the keyboard alone: every row of
     the morning chapter is reached by Tab and shown, a long card scrolls by keys, and
@@ -754,8 +766,7 @@ def flow_screen_reader(exe, config_dir):
                          and is_showing(n), "the Next button")
         if is_sensitive(nxt):
             raise E2EError("Next is announced as enabled on the last page")
-        program.press(nxt)
-        time.sleep(0.5)
+        refuse_actions(nxt)
         program.find("label", "٢٤ / ٢٤")
 
         # The counter's reset is an action of its own.
@@ -851,8 +862,7 @@ def flow_controls(exe, config_dir):
         ripples = find_where(program, lambda n: n.name == "موجة الماء عند اللمس", "the ripples switch")
         wait_for(lambda: not is_sensitive(ripples), timeout=5, what="the ripples switch to be disabled")
         was = is_checked(ripples)
-        do_action(ripples, "toggle")
-        time.sleep(0.5)
+        refuse_actions(ripples)
         if is_checked(ripples) != was:
             raise E2EError("a screen reader changed the disabled ripples switch")
         wait_for(lambda: stored("reduceMotion", True), timeout=10, what="reduce motion written")
