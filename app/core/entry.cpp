@@ -1,5 +1,6 @@
 // The application module's entry point, called by the desktop host once the
 // application object exists. It is the one composition root of the program.
+#include "core/accessiblecontrol.h"
 #include "buildconfig.h"
 #include "core/approot.h"
 #include "core/contentloader.h"
@@ -102,6 +103,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         QCoreApplication::installTranslator(&program->qtArabic);
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    AccessibleControl::install();
     program->engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *program->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

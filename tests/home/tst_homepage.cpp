@@ -2,6 +2,7 @@
 // order of the tiles, where each tap leads, the continue card, the "Now" badge and
 // the index rows. Pushed pages are recorded, not opened.
 #include "core/approot.h"
+#include "core/keyboardfocus.h"
 #include "core/collections.h"
 #include "core/contentloader.h"
 #include "core/progressstore.h"
@@ -357,6 +358,8 @@ void TestHomePage::indexListsEveryChapterAndOpensIt()
                                                      + dhikrCountPhrase(one.items.size(), UiLanguage::Ar));
 
     // Tab runs from the search button through the rows, the list following along.
+    KeyboardFocus keys; // as the program's window has it
+    keys.follow(m_window.get());
     QCOMPARE(tabChain(3), (QStringList{"indexSearchButton", "chapterRow1", "chapterRow2"}));
     for (int i = 0; i < 61; ++i)
         QTest::keyClick(m_window.get(), Qt::Key_Tab);

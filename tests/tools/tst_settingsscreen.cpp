@@ -216,7 +216,8 @@ void TestSettingsScreen::tabReachesEveryControl()
     QVERIFY(find("languageSwitch") && find("swatch_gold"));
     QCOMPARE(QAccessible::queryAccessibleInterface(find("languageSwitch"))->text(QAccessible::Name),
              english ? u"App Language / لغة التطبيق"_s : u"لغة التطبيق / App Language"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(find("swatch_gold"))->text(QAccessible::Name), u"Color gold"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(find("swatch_gold"))->text(QAccessible::Name),
+             english ? u"Color gold"_s : u"اللون ذهبي"_s);
 }
 
 void TestSettingsScreen::languageSwitchRelaysThePage()
@@ -355,9 +356,11 @@ void TestSettingsScreen::swatchesKeepTheirColoursAndAnnounceTheirState()
     }
     press("swatch_rose", Qt::Key_Space);
     QCOMPARE(m_settings->accent(), 3);
+    // Named in the interface language (Arabic here).
+    const QStringList spoken{u"اللون زمردي"_s, u"اللون ياقوتي"_s, u"اللون ذهبي"_s, u"اللون وردي"_s};
     for (int i = 0; i < names.size(); ++i) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(find("swatch_" + names.at(i)));
-        QCOMPARE(a->text(QAccessible::Name), "Color " + names.at(i));
+        QCOMPARE(a->text(QAccessible::Name), spoken.at(i));
         QVERIFY(a->state().checkable);
         QCOMPARE(bool(a->state().checked), i == 3);
     }

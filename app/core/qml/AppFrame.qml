@@ -71,5 +71,17 @@ Item {
             stack.pop()
     }
 
-    Shortcut { sequences: [StandardKey.Back, "Esc", "Alt+Left"]; enabled: stack.depth > 1; onActivated: frame.goBack() }
+    Shortcut {
+        sequences: [StandardKey.Back, "Alt+Left", "Esc"]
+        enabled: stack.depth > 1
+        onActivated: frame.goBack()
+        // Where the platform's Back key is Alt+Left itself, both entries match it.
+        onActivatedAmbiguously: frame.goBack()
+    }
+    // The mouse's back button, wherever the pointer is.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        enabled: stack.depth > 1
+        onTapped: frame.goBack()
+    }
 }

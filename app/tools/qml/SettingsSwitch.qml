@@ -9,6 +9,8 @@ T.Switch {
     id: toggle
 
     property bool value: false
+    // Screen readers hear a refused switch as disabled, and cannot toggle it.
+    property bool announcesDisabled: true
 
     signal switched(bool on)
 
@@ -21,10 +23,16 @@ T.Switch {
     Accessible.checked: checked
     Keys.onReturnPressed: toggle.toggle()
     Keys.onEnterPressed: toggle.toggle()
+    Accessible.onToggleAction: if (toggle.enabled) toggle.toggle()
+    Accessible.onPressAction: if (toggle.enabled) toggle.toggle()
 
     onCheckedChanged: {
         if (checked === value)
             return
+        if (!enabled) {
+            checked = Qt.binding(function () { return toggle.value })
+            return
+        }
         switched(checked)
         // Back to following the stored value, whatever the store made of it.
         checked = Qt.binding(function () { return toggle.value })
