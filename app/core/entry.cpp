@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
+#include "platform/scenegraphbackend.h"
 #include "platform/systemappearance.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);
 
+    chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     program->engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *program->engine;
