@@ -14,6 +14,7 @@
 #include "platform/preferencesstore.h"
 #include "platform/processlauncher.h"
 #include "platform/runtimelayout.h"
+#include "platform/scenegraphbackend.h"
 #include "platform/systemappearance.h"
 #include "update/updatecontroller.h"
 #include "reminders/reminderidentity.h"
@@ -102,6 +103,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);
 
+    chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AccessibleControl::install();
     program->engine = std::make_unique<QQmlApplicationEngine>();
