@@ -1,5 +1,6 @@
 // The application module's entry point, called by the desktop host once the
 // application object exists. It is the one composition root of the program.
+#include "core/accessiblecontrol.h"
 #include "buildconfig.h"
 #include "core/approot.h"
 #include "core/contentloader.h"
@@ -7,12 +8,20 @@
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/startup.h"
+#include "platform/networkhttpclient.h"
+#include "platform/notificationservice.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
+#include "platform/processlauncher.h"
 #include "platform/runtimelayout.h"
+#include "platform/scenegraphbackend.h"
 #include "platform/systemappearance.h"
+#include "update/updatecontroller.h"
+#include "reminders/reminderidentity.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QLibraryInfo>
@@ -32,7 +41,10 @@ struct Program {
     ProgressStore progress;
     SystemAppearance appearance;
     std::unique_ptr<ContentLoader> content;
+    std::unique_ptr<ReminderScheduler> reminders;
     std::unique_ptr<Startup> startup;
+    DesktopProcessLauncher launcher;
+    std::unique_ptr<UpdateController> updates;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QTranslator qtArabic;
 };
@@ -48,6 +60,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [program] {
         if (program->services.preferences)
             program->services.preferences->flush();
+        if (program->services.notifications)
+            program->services.notifications->flush();
     });
 
     registerDesktopServices(program->services, qEnvironmentVariable("NURALIN_CONFIG_DIR"));
@@ -60,9 +74,22 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     program->content = std::make_unique<ContentLoader>(
             assetDir + QStringLiteral("/data/dalmeer.json"),
             builtInContentDigest());
+    UpdateController::Services updateServices;
+    updateServices.newHttpClient = [] { return std::make_unique<NetworkHttpClient>(); };
+    updateServices.launcher = &program->launcher;
+    updateServices.preferences = program->services.preferences.get();
+    updateServices.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    updateServices.tempDir = QDir::tempPath();
+    program->updates = std::make_unique<UpdateController>(UpdateConfig::builtIn(), updateServices);
+
+    // Without a notification service every pass fails quietly; the program runs on.
+    program->reminders = std::make_unique<ReminderScheduler>(program->services.notifications.get(),
+                                                             reminderIdentity());
     Startup::Services services;
     services.preferences = program->services.preferences.get();
     services.content = program->content.get();
+    services.updates = program->updates.get();
+    services.reminders = program->reminders.get();
     program->startup = std::make_unique<Startup>(&program->settings, &program->progress, services);
 
     QEventLoop waitForLoads;
@@ -76,7 +103,9 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);
 
+    chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    AccessibleControl::install();
     program->engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *program->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -90,6 +119,14 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     }
     root->attach(&program->settings, &program->progress, &program->appearance,
                  program->startup->contentResult().content, program->startup->contentOk());
+    root->setUpdates(program->updates.get());
+    root->setReminders(program->reminders.get());
+    if (program->startup->contentOk()) {
+        // A changed reminder or language asks for a new pass; start-up makes the first.
+        program->reminders->followSettings(&program->settings);
+    }
+    QObject::connect(program->services.preferences.get(), &PreferencesStore::writeFailed,
+                     root->saveNotice(), &SaveNotice::report);
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +52,18 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
     m_prefs = prefs;
     if (prefs) {
         m_favourites.clear();
-        for (const QString &text : prefs->getTextList(keyFav).value_or(QStringList())) {
+        // A set beside the list keeps the duplicate check constant-time: a long
+        // stored list must not make start-up quadratic.
+        const QStringList stored = prefs->getTextList(keyFav).value_or(QStringList());
+        QSet<qint64> seen;
+        seen.reserve(stored.size());
+        m_favourites.reserve(stored.size());
+        for (const QString &text : stored) {
             const auto id = parseId(text);
-            if (id && !m_favourites.contains(*id))
+            if (id && !seen.contains(*id)) {
+                seen.insert(*id);
                 m_favourites.append(*id);
+            }
         }
 
         m_dayKey = prefs->getText(keyDay).value_or(QString());
@@ -188,7 +197,7 @@ void ProgressStore::updateTasbeeh(const TasbeehUpdate &change)
     constexpr qint64 most = std::numeric_limits<qint64>::max();
     if (change.reset) {
         m_tasbeehCount = 0;
-    } else if (!change.target && !change.phrase) {
+    } else if (!change.target && !change.phrase && !change.count) {
         m_tasbeehCount = m_tasbeehCount < most ? m_tasbeehCount + 1 : most;
         m_tasbeehTotal = m_tasbeehTotal < most ? m_tasbeehTotal + 1 : most;
     }
@@ -200,6 +209,8 @@ void ProgressStore::updateTasbeeh(const TasbeehUpdate &change)
         m_tasbeehPhrase = *change.phrase;
         m_tasbeehCount = 0;
     }
+    if (change.count)
+        m_tasbeehCount = std::max<qint64>(0, *change.count);
     notify();
     if (!m_prefs)
         return;

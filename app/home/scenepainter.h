@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -31,5 +32,14 @@ void paintSceneLayer(QPainter &p, const QString &key, bool dark, double t, QSize
 QStringList sceneKeys();
 // Whether t changes the picture of this key (drifting clouds, twinkling stars, rain).
 bool sceneMoves(const QString &key);
+// How many different pictures of this scene one leg (t from 0 to 1) needs at this
+// size, at most 24 a second; 0 for a still scene.
+int sceneStepsPerLeg(const QString &key, QSizeF size);
 // Whether text over this scene should be light: dark themes, and the dusk and night skies.
 bool sceneUsesLightText(const QString &key, bool dark);
+
+// The colours of text laid over a scene, by that rule: titles and icons (white, or
+// #14201C) and secondary lines (white at 92 %, or #33413C). Every header and tile
+// over a scene uses these, so each reaches WCAG AA over the picture.
+QRgb sceneInk(bool lightText);
+QRgb sceneMutedInk(bool lightText);

@@ -1,8 +1,17 @@
 #include "platformservices.h"
 
+#include "platform/notificationservice.h"
 #include "platform/preferencesstore.h"
 #include "platform/shareservices.h"
 
+#ifdef Q_OS_WIN
+#include "platform/windows/toastnotificationservice.h"
+#else
+#include "reminders/agentnotificationservice.h"
+#include "reminders/autostartentry.h"
+#endif
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
@@ -24,9 +33,26 @@ bool registerService(const QString &name, const std::function<void()> &registrat
     return false;
 }
 
+std::unique_ptr<NotificationService> createNotificationService()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<ToastNotificationService>();
+#else
+    const QString folder = ReminderFiles::defaultFolder();
+    if (folder.isEmpty())
+        throw std::runtime_error("no writable data folder");
+    // The agent is installed beside the program's executable.
+    return std::make_unique<AgentNotificationService>(AgentNotificationService::Places{
+            folder, AutostartEntry::defaultFolder(),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/nuralin_reminders")});
+#endif
+}
+
 void registerDesktopServices(PlatformServices &services, const QString &configDir)
 {
-    // Notifications are registered by the reminder scheduler when it is built in.
+    registerService(QStringLiteral("notifications"), [&] {
+        services.notifications = createNotificationService();
+    });
     registerService(QStringLiteral("path provider"), [&] {
         QString dir = configDir.isEmpty()
                 ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)

@@ -25,15 +25,40 @@ def wait_for(predicate, timeout=APP_TIMEOUT, interval=0.1, what="condition"):
     raise E2EError(f"timed out waiting for {what}")
 
 
+def stamp_update_check(config_dir):
+    """Records an automatic update check made just now, so the program under test
+    stays offline instead of asking the real update site."""
+    import json
+    import time
+    folder = os.path.join(config_dir, "nuralin")
+    path = os.path.join(folder, "preferences.json")
+    values = {}
+    if os.path.exists(path):
+        try:
+            with open(path, encoding="utf-8") as f:
+                values = json.load(f)
+        except ValueError:
+            return  # a damaged file is what the test means to give the program
+    if not isinstance(values, dict) or "updChecked" in values:
+        return
+    values["updChecked"] = int(time.time() * 1000)
+    os.makedirs(folder, exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(values, f)
+
+
 class Program:
     """The started program and its accessibility tree."""
 
     def __init__(self, exe, config_dir, extra_env=None):
+        stamp_update_check(config_dir)
         env = dict(os.environ)
         env.update({
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_QPA_PLATFORM": "xcb",
             "XDG_CONFIG_HOME": config_dir,
+            # Reminders write their schedule under the data folder: keep it in the run's.
+            "XDG_DATA_HOME": os.path.join(config_dir, "data"),
             "QT_QUICK_BACKEND": "software",
         })
         env.update(extra_env or {})

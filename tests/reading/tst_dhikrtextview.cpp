@@ -21,6 +21,7 @@ private slots:
     void alignment();
     void runColours_data();
     void runColours();
+    void newPaletteRecoloursWithoutShaping();
     void heightFollowsText();
     void heightFollowsWidthSizeAndLineHeight();
     void tallGlyphsAreNotClipped_data();
@@ -220,6 +221,45 @@ void TestDhikrTextView::runColours()
         QVERIFY2(inkOf(image, colours.value(name)).count > 20, qPrintable(name + u" missing"_qs));
     for (const QString &name : absent)
         QVERIFY2(inkOf(image, colours.value(name)).count == 0, qPrintable(name + u" present"_qs));
+}
+
+void TestDhikrTextView::newPaletteRecoloursWithoutShaping()
+{
+    // Each member takes another's colour, so every run must change.
+    PaletteColours swapped = m_palette->colours();
+    swapped.text = kVerse;
+    swapped.verseText = kMuted;
+    swapped.ornament = kInk;
+    ThemePalette next(swapped);
+
+    const QString text = u"سبحان الله ﴿ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ﴾ (ثلاث مرات)"_qs;
+    DhikrTextView view;
+    view.setFonts(m_fonts.get());
+    view.setPalette(m_palette.get());
+    view.setFontSize(32);
+    view.setText(text);
+    view.setWidth(600);
+    view.setHeight(view.implicitHeight());
+    const QImage before = render(view);
+    QVERIFY(inkOf(before, kInk).count > 20);
+    const int shaped = view.shapingPasses();
+    const int laidOut = view.layoutPasses();
+
+    view.setPalette(&next);
+    QCOMPARE(view.shapingPasses(), shaped);
+    QCOMPARE(view.layoutPasses(), laidOut);
+    const QImage after = render(view);
+    QVERIFY(after != before);
+
+    // The recoloured text is exactly what a view built with the new palette paints.
+    DhikrTextView fresh;
+    fresh.setFonts(m_fonts.get());
+    fresh.setPalette(&next);
+    fresh.setFontSize(32);
+    fresh.setText(text);
+    fresh.setWidth(600);
+    fresh.setHeight(fresh.implicitHeight());
+    QCOMPARE(after, render(fresh));
 }
 
 void TestDhikrTextView::heightFollowsText()

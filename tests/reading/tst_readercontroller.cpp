@@ -3,6 +3,7 @@
 #include "core/bookhandle.h"
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
+#include "reading/counterstep.h"
 #include "reading/readercontroller.h"
 
 #include <QSignalSpy>
@@ -24,7 +25,8 @@ private slots:
     void countsToTheTargetThenCompletes();
     void completionMessageFollowsLanguage();
     void autoAdvanceAfterCompletion();
-    void autoAdvanceGoesOnFromThePageShownThen();
+    void aPageChangeCancelsThePendingAdvance_data();
+    void aPageChangeCancelsThePendingAdvance();
     void tapOnCompleteTurnsAtOnce();
     void autoAdvanceOffNeverTurns();
     void lastPageNeverTurns();
@@ -32,6 +34,8 @@ private slots:
     void resetAndFavourite();
     void stateFollowsTheStore();
     void startIndexBeforeTheList();
+    void storedPositionPastAShorterChapterClamps_data();
+    void storedPositionPastAShorterChapterClamps();
     void recordsThePlaceInTheItemsOwnChapter_data();
     void recordsThePlaceInTheItemsOwnChapter();
     void headerProgress();
@@ -127,15 +131,37 @@ void TestReaderController::autoAdvanceAfterCompletion()
     QCOMPARE(turns.at(0).at(0).toInt(), 1);
 }
 
-void TestReaderController::autoAdvanceGoesOnFromThePageShownThen()
+void TestReaderController::aPageChangeCancelsThePendingAdvance_data()
 {
-    auto r = reader({1, 2, 3}, 0);
-    QSignalSpy turns(r.get(), &ReaderController::pageRequested);
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("turns");
+    // The user turns to the second page before the delay ends: no second turn.
+    QTest::newRow("the pager settles elsewhere") << QStringLiteral("settle") << QList<int>{};
+    QTest::newRow("a turn by hand begins") << QStringLiteral("cancel") << QList<int>{};
+    // A tap on the now complete item turns at once, and only once.
+    QTest::newRow("tapped again") << QStringLiteral("tap") << QList<int>{1};
+}
+
+void TestReaderController::aPageChangeCancelsThePendingAdvance()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, turns);
+    auto r = reader({1, 2, 3}, 0); // id 1, once
+    QSignalSpy requested(r.get(), &ReaderController::pageRequested);
     r->countTap();
-    // The user turns to the second page before the delay ends.
-    r->setCurrent(1);
-    QVERIFY(turns.wait(5000));
-    QCOMPARE(turns.at(0).at(0).toInt(), 2);
+    QVERIFY(r->advancePending());
+    if (how == u"settle")
+        r->setCurrent(1);
+    else if (how == u"cancel")
+        r->cancelPendingAdvance();
+    else
+        r->countTap();
+    QVERIFY(!r->advancePending());
+    QTest::qWait(autoAdvanceDelayMs + 300);
+    QList<int> got;
+    for (const QList<QVariant> &args : requested)
+        got.append(args.at(0).toInt());
+    QCOMPARE(got, turns);
 }
 
 void TestReaderController::tapOnCompleteTurnsAtOnce()
@@ -247,11 +273,33 @@ void TestReaderController::startIndexBeforeTheList()
     r.setItemIds({1, 2, 3});
     QCOMPARE(r.current(), 2);
     QCOMPARE(r.currentId(), 3);
+}
 
-    ReaderController shorter;
-    shorter.setCurrent(5);
-    shorter.setItemIds({1, 2});
-    QCOMPARE(shorter.current(), 1);
+void TestReaderController::storedPositionPastAShorterChapterClamps_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("pill");
+
+    // A stored position from when the chapter was longer.
+    QTest::newRow("exactly the list's length") << 2 << 1 << QStringLiteral("2 / 2");
+    QTest::newRow("well past the end") << 5 << 1 << QStringLiteral("2 / 2");
+    QTest::newRow("the last item itself") << 1 << 1 << QStringLiteral("2 / 2");
+    QTest::newRow("inside the list") << 0 << 0 << QStringLiteral("1 / 2");
+}
+
+void TestReaderController::storedPositionPastAShorterChapterClamps()
+{
+    QFETCH(int, start);
+    ReaderController r;
+    r.setProgress(m_progress.get());
+    r.setBook(m_book.get());
+    r.setEnglish(true);
+    r.setCurrent(start);
+    r.setItemIds({1, 2});
+    QTEST(r.current(), "current");
+    QTEST(r.pillText(), "pill");
+    QVERIFY(r.currentId() != 0); // a page with its remembrance, never an empty one
 }
 
 void TestReaderController::recordsThePlaceInTheItemsOwnChapter_data()

@@ -28,6 +28,15 @@ inline DhikrItem item(qint64 id, const QString &text, const QString &textEn = {}
     return it;
 }
 
+// Reference lines and a virtue are not searched: words found only there give no hit.
+inline DhikrItem withReferences(DhikrItem it)
+{
+    it.takhreej = {QStringLiteral("البخاري مع الفتح 11/ 113 ومسلم 4/ 2083")};
+    it.takhreejEn = {QStringLiteral("Al-Bukhari (#6312) and Muslim (#2711)")};
+    it.fadl = {QStringLiteral("من قالها حين يصبح")};
+    return it;
+}
+
 inline Chapter chapter(qint64 num, const QString &title, std::optional<QString> titleEn,
                        const QList<DhikrItem> &items)
 {
@@ -53,7 +62,7 @@ inline std::unique_ptr<BookContent> book()
                       QStringLiteral("Glory is to Allah and praise is to Him"),
                       QStringLiteral("Subhan Allahi wa bihamdihi"))}),
         chapter(2, QStringLiteral("دعاء الكرب"), QStringLiteral("Distress"),
-                {item(3, QStringLiteral("لاَ إِلَهَ إِلاَّ اللَّهُ الْعَظِيمُ الْحَلِيمُ")),
+                {withReferences(item(3, QStringLiteral("لاَ إِلَهَ إِلاَّ اللَّهُ الْعَظِيمُ الْحَلِيمُ"))),
                  item(4, QStringLiteral("﴿حَسْبُنَا اللَّهُ وَنِعْمَ الْوَكِيلُ﴾"), {}, {},
                       {QStringLiteral("Sufficient for us is Allah, and [He is] the best Disposer of affairs.")}),
                  item(5, QStringLiteral("اللَّهُمَّ رَحْمَتَكَ أَرْجُو فَلاَ تَكِلْنِي إِلَى نَفْسِي"),

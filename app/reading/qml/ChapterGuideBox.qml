@@ -46,6 +46,8 @@ Rectangle {
             font.family: Fonts.plex
             font.pixelSize: Math.round(12 * AppRoot.uiTextScale)
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -60,11 +62,14 @@ Rectangle {
                     color: AppRoot.palette.text
                     font.family: Fonts.amiri
                     font.pixelSize: 17
-                    lineHeight: 1.9
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.9 * font.pixelSize)
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignRight
                     LayoutMirroring.enabled: false
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

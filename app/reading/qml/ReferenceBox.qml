@@ -46,6 +46,7 @@ Rectangle {
                 size: 15
                 font.bold: true
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
 
@@ -69,7 +70,7 @@ Rectangle {
                 visible: text !== ""
                 text: box.card.footnotesLine
                 size: 11.5
-                color: Qt.alpha(AppRoot.palette.mutedText, 0.8)
+                color: AppRoot.palette.mutedText
             }
             Divider {}
             CardText {
@@ -100,6 +101,11 @@ Rectangle {
             Layout.fillWidth: true
             visible: box.dhikr.alfaz.length > 0
             text: box.card.alfazHeader
+            // A toggle button to screen readers, checked while the wordings are open.
+            checkable: true
+            checked: box.wordingsOpen
+            onToggled: checked = Qt.binding(() => box.wordingsOpen)
+            Accessible.onToggleAction: clicked()
             onClicked: box.wordingsOpen = !box.wordingsOpen
             Accessible.description: box.wordingsOpen ? (AppRoot.english ? "expanded" : "مفتوح")
                                                      : (AppRoot.english ? "collapsed" : "مطوي")
@@ -165,7 +171,7 @@ Rectangle {
             Layout.bottomMargin: 6
             text: box.card.referenceBoxCaption
             size: 11.5
-            color: Qt.alpha(AppRoot.palette.mutedText, 0.8)
+            color: AppRoot.palette.mutedText
         }
     }
 }

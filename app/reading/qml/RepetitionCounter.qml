@@ -26,6 +26,8 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: ReaderText.counterLabel(count, target, AppRoot.english)
     Accessible.onPressAction: counter.tap()
+    // The long press (reset) for screen readers: the count goes down, to zero.
+    Accessible.onDecreaseAction: counter.longPress()
 
     onClicked: counter.tap()
     onPressAndHold: counter.longPress()
@@ -106,7 +108,8 @@ T.AbstractButton {
                 font.family: Fonts.plex
                 font.pixelSize: 26
                 font.weight: Font.ExtraBold
-                lineHeight: 1.1
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.1 * font.pixelSize)
                 Accessible.ignored: true
             }
             Text {

@@ -18,9 +18,13 @@ ColumnLayout {
         objectName: "articleNotesToggle"
         Layout.fillWidth: true
         text: section.title
-        Accessible.role: Accessible.Button
-        Accessible.checkable: true
-        Accessible.checked: section.expanded
+        // A toggle button to screen readers, checked while the notes are open.
+        checkable: true
+        checked: section.expanded
+        onToggled: checked = Qt.binding(() => section.expanded)
+        Accessible.description: section.expanded ? (AppRoot.english ? "expanded" : "مفتوح")
+                                                 : (AppRoot.english ? "collapsed" : "مطوي")
+        Accessible.onToggleAction: clicked()
         onClicked: section.expanded = !section.expanded
 
         Item {
@@ -69,7 +73,8 @@ ColumnLayout {
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
                 font.pixelSize: 14
-                lineHeight: 1.8
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.8 * font.pixelSize)
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

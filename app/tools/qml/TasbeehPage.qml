@@ -20,8 +20,15 @@ Item {
             pulseAnimation.restart()
     }
 
-    // Coming to the tab puts the keyboard on the counting area, so Space counts at once.
-    onVisibleChanged: if (visible) area.forceActiveFocus()
+    // Coming to the tab shows the selected phrase in its strip and puts the keyboard
+    // on the counting area, so Space counts at once.
+    function arrive() {
+        if (counter.phraseIndex >= 0 && counter.phraseIndex < phraseStrip.count)
+            phraseStrip.positionViewAtIndex(counter.phraseIndex, ListView.Contain)
+        area.forceActiveFocus()
+    }
+    onVisibleChanged: if (visible) arrive()
+    Component.onCompleted: if (visible) arrive()
 
     TasbeehModel {
         id: counter
@@ -73,7 +80,7 @@ Item {
                     objectName: "tasbeehTotal"
                     visible: counter.totalText !== ""
                     text: counter.totalText
-                    color: Qt.rgba(1, 1, 1, 0.9)
+                    color: AppRoot.palette.headerMutedInk
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                     font.weight: Font.DemiBold
@@ -132,6 +139,7 @@ Item {
                 height: Math.max(counting.height, implicitHeight)
                 counter: counter
                 pulse: page.pulse
+                viewportHeight: counting.height
                 phraseFamily: page.bodyFamily
                 onCount: page.count()
             }
@@ -189,6 +197,26 @@ Item {
                 }
             }
         }
+    }
+
+    // A chip or Reset that cleared a count offers it back for a few seconds.
+    UndoSnackBar {
+        id: undoBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                  leftMargin: 16; rightMargin: 16; bottomMargin: 70 }
+        message: counter.clearedText
+        onUndo: counter.undo()
+        onExpired: counter.dismissUndo()
+        Connections {
+            target: counter
+            function onCleared() { undoBar.show() }
+            function onUndoChanged() { if (!counter.canUndo) undoBar.close() }
+        }
+    }
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: counter.canUndo && page.visible
+        onActivated: counter.undo()
     }
 
     CompletionFlash {
