@@ -12,7 +12,9 @@ chapter, count each remembrance with a tap counter, follow the morning, evening
 and sleep sets, search with Arabic-aware matching, keep favourites and count
 tasbeeh, in Arabic or English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The binaries are stripped when linked (see packaging/CMakeLists.txt), never by CPack:
+# the host checks the module against the digest taken right after linking.
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -2,6 +2,7 @@
 
 #include "platform/notificationservice.h"
 #include "platform/preferencesstore.h"
+#include "platform/runtimelayout.h"
 #include "platform/shareservices.h"
 
 #ifdef Q_OS_WIN
@@ -41,10 +42,11 @@ std::unique_ptr<NotificationService> createNotificationService()
     const QString folder = ReminderFiles::defaultFolder();
     if (folder.isEmpty())
         throw std::runtime_error("no writable data folder");
-    // The agent is installed beside the program's executable.
+    // The agent sits beside the application module (data/ in the build tree, the
+    // module folder when installed).
     return std::make_unique<AgentNotificationService>(AgentNotificationService::Places{
             folder, AutostartEntry::defaultFolder(),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/nuralin_reminders")});
+            RuntimeLayout::current().moduleDir + QStringLiteral("/nuralin_reminders")});
 #endif
 }
 
