@@ -101,10 +101,13 @@ Rectangle {
             Layout.fillWidth: true
             visible: box.dhikr.alfaz.length > 0
             text: box.card.alfazHeader
-            // A toggle button to screen readers, checked while the wordings are open.
+            // Checkable to screen readers, checked while the wordings are open.
             checkable: true
             checked: box.wordingsOpen
             onToggled: checked = Qt.binding(() => box.wordingsOpen)
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: box.wordingsOpen
             Accessible.onToggleAction: clicked()
             onClicked: box.wordingsOpen = !box.wordingsOpen
             Accessible.description: box.wordingsOpen ? (AppRoot.english ? "expanded" : "مفتوح")

@@ -18,10 +18,13 @@ ColumnLayout {
         objectName: "articleNotesToggle"
         Layout.fillWidth: true
         text: section.title
-        // A toggle button to screen readers, checked while the notes are open.
+        // Checkable to screen readers, checked while the notes are open.
         checkable: true
         checked: section.expanded
         onToggled: checked = Qt.binding(() => section.expanded)
+        Accessible.role: Accessible.CheckBox
+        Accessible.checkable: true
+        Accessible.checked: section.expanded
         Accessible.description: section.expanded ? (AppRoot.english ? "expanded" : "مفتوح")
                                                  : (AppRoot.english ? "collapsed" : "مطوي")
         Accessible.onToggleAction: clicked()
