@@ -57,7 +57,10 @@ void AssetTextCache::loadText(const QString &path, QObject *context, Done done)
     m_pending.insert(path, {{context, context != nullptr, std::move(done)}});
     ++m_readsStarted;
     QtConcurrent::run(m_reader, path).then(this, [this, path](std::optional<QByteArray> bytes) {
-        finish(path, bytes);
+        // A read that ended before this continuation was attached runs it at once, inside
+        // loadText; answer later in every case, as a cache hit does.
+        QMetaObject::invokeMethod(
+                this, [this, path, bytes] { finish(path, bytes); }, Qt::QueuedConnection);
     });
 }
 
