@@ -28,6 +28,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTranslator>
 
 extern void qml_register_types_Nuralin();
@@ -66,8 +67,14 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 
     registerDesktopServices(program->services, qEnvironmentVariable("NURALIN_CONFIG_DIR"));
     if (!program->services.preferences) {
-        // Without a preferences folder the program still runs, on defaults it cannot save.
-        program->services.preferences = std::make_unique<PreferencesStore>(QString());
+        // Without a usable preferences folder the program still runs, on defaults. The
+        // store still points where the file belongs, so each save fails where the user
+        // is told about it, instead of vanishing in a store that lives in memory only.
+        QString dir = qEnvironmentVariable("NURALIN_CONFIG_DIR");
+        if (dir.isEmpty())
+            dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        program->services.preferences = std::make_unique<PreferencesStore>(
+                dir.isEmpty() ? QString() : dir + QStringLiteral("/preferences.json"));
     }
 
     const QString assetDir = RuntimeLayout::current().assetDir;
