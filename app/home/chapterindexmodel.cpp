@@ -56,5 +56,7 @@ QHash<int, QByteArray> ChapterIndexModel::roleNames() const
 
 QString ChapterIndexModel::countLine(qint64 itemCount, UiLanguage language)
 {
-    return itemCountPhrase(itemCount, language);
+    if (language == UiLanguage::En)
+        return QString::number(itemCount) + QStringLiteral(" Adhkar");
+    return dhikrCountPhrase(itemCount, UiLanguage::Ar);
 }

@@ -34,7 +34,8 @@ QList<StatusChipInfo> itemStatusChips(int count, int target, bool favourite, UiL
 QString chapterSubtitle(int itemCount, int completedCount, UiLanguage language)
 {
     const bool english = language == UiLanguage::En;
-    const QString countPart = itemCountPhrase(itemCount, language);
+    const QString countPart = english ? QString::number(itemCount) + QStringLiteral(" Adhkar")
+                                      : dhikrCountPhrase(itemCount, language);
     QString progressPart;
     if (completedCount <= 0)
         progressPart = english ? QStringLiteral("Not started") : QStringLiteral("لم تبدأ بعد");

@@ -45,8 +45,7 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.7)
             font.family: Fonts.plex
             font.pixelSize: 16
-            lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(1.8 * font.pixelSize)
+            lineHeight: 1.8
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text

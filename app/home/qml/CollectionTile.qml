@@ -56,7 +56,6 @@ PressFeedback {
                 Item {
                     id: painting
                     readonly property bool lightText: scene.lightText
-                    readonly property color mutedInk: scene.mutedInk
 
                     SoftShadow {
                         anchors.fill: parent
@@ -107,7 +106,6 @@ PressFeedback {
                         collection: tile.collection
                         compact: tile.compact
                         lightText: painting.lightText
-                        mutedInk: painting.mutedInk
                         darkTheme: tile.darkTheme
                     }
                 }

@@ -29,8 +29,7 @@ Item {
                 font.pixelSize: Math.round(34 * AppRoot.uiTextScale)
                 font.bold: true
                 color: "white"
-                lineHeightMode: Text.FixedHeight
-                lineHeight: Math.round(1.3 * font.pixelSize)
+                lineHeight: 1.3
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
@@ -43,7 +42,7 @@ Item {
                 text: AppRoot.english ? "From Quran & Sunnah" : "من أذكار الكتاب والسنة • نُورَالِين"
                 font.family: Fonts.plex
                 font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
-                color: AppRoot.palette.headerMutedInk
+                color: Qt.rgba(1, 1, 1, 0.85)
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
             }

@@ -62,8 +62,7 @@ Rectangle {
                     color: AppRoot.palette.text
                     font.family: Fonts.amiri
                     font.pixelSize: 17
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round(1.9 * font.pixelSize)
+                    lineHeight: 1.9
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignRight
                     LayoutMirroring.enabled: false

@@ -15,21 +15,14 @@ Item {
     signal startReading()
     signal resetCounts()
 
-    // Over a scene the text follows the scene's own rule (dark on pale skies, light on
-    // dusk and night); over the plain gradient it is the header's light ink.
-    readonly property var painted: sceneKey !== "" ? backdrop.item : null
-    readonly property bool darkText: painted ? !painted.lightText : false
-    readonly property color ink: painted ? painted.ink : AppRoot.palette.headerInk
-    readonly property color subtitleInk: painted ? painted.mutedInk : AppRoot.palette.headerMutedInk
-    // The filled button keeps its accent over a pale scene; on the gradient, which starts
-    // with the accent, it takes the header's own button colours.
-    readonly property color buttonFill: darkText ? AppRoot.palette.accentColour : AppRoot.palette.headerButton
-    readonly property color buttonInk: darkText ? AppRoot.palette.onAccent : AppRoot.palette.headerButtonText
+    // Light text everywhere except over a scene in a light theme.
+    readonly property bool darkText: sceneKey !== "" && !AppRoot.palette.isDark
+    readonly property color ink: darkText ? "#14201C" : "white"
+    readonly property color subtitleInk: darkText ? "#33413C" : Qt.rgba(1, 1, 1, 0.7)
 
     implicitHeight: column.implicitHeight + 34
 
     Loader {
-        id: backdrop
         anchors.fill: parent
         sourceComponent: header.sceneKey !== "" ? scene : plain
     }
@@ -78,8 +71,7 @@ Item {
             font.family: Fonts.amiri
             font.pixelSize: Math.round(30 * AppRoot.uiTextScale)
             font.bold: true
-            lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(1.4 * font.pixelSize)
+            lineHeight: 1.4
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -112,7 +104,7 @@ Item {
                     implicitWidth: startRow.implicitWidth + 40
                     implicitHeight: 44
                     radius: 18
-                    color: header.buttonFill
+                    color: AppRoot.palette.accentColour
                     RowLayout {
                         id: startRow
                         anchors.centerIn: parent
@@ -120,11 +112,11 @@ Item {
                         Icon {
                             code: 0xF59C // auto_stories
                             size: 20
-                            color: header.buttonInk
+                            color: AppRoot.palette.onAccent
                         }
                         Text {
                             text: start.text
-                            color: header.buttonInk
+                            color: AppRoot.palette.onAccent
                             font.family: Fonts.plex
                             font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
                             font.bold: true

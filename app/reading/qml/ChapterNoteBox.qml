@@ -39,8 +39,7 @@ Rectangle {
             color: AppRoot.palette.text
             font.family: Fonts.plex
             font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
-            lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(1.6 * font.pixelSize)
+            lineHeight: 1.6
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText

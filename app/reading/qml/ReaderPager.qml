@@ -20,13 +20,10 @@ ListView {
     property var wheelStep: function (dx, dy) { return 0 }
 
     signal settled(int index)
-    // A turn begins: by key, button, wheel or swipe.
-    signal turnStarted()
 
     function goToPage(index) {
         if (index < 0 || index >= count)
             return
-        turnStarted()
         turn.stop()
         targetIndex = index
         if (AppRoot.reduceMotion || width <= 0) {
@@ -99,10 +96,7 @@ ListView {
 
     Component.onCompleted: if (count > 0) { placed = true; positionViewAtIndex(startIndex, ListView.Beginning) }
     onWidthChanged: if (!turn.running) positionViewAtIndex(settledIndex, ListView.Beginning)
-    onMovementStarted: {
-        turn.stop()
-        turnStarted()
-    }
+    onMovementStarted: turn.stop()
     onMovementEnded: {
         const index = indexAt(contentX + width / 2, height / 2)
         if (index >= 0)

@@ -108,8 +108,7 @@ T.AbstractButton {
                 font.family: Fonts.plex
                 font.pixelSize: 26
                 font.weight: Font.ExtraBold
-                lineHeightMode: Text.FixedHeight
-                lineHeight: Math.round(1.1 * font.pixelSize)
+                lineHeight: 1.1
                 Accessible.ignored: true
             }
             Text {

@@ -59,8 +59,7 @@ PressFeedback {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round(1.6 * font.pixelSize)
+                    lineHeight: 1.6
                     horizontalAlignment: AppRoot.english ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.ignored: true

@@ -76,8 +76,7 @@ ColumnLayout {
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
                 font.pixelSize: 14
-                lineHeightMode: Text.FixedHeight
-                lineHeight: Math.round(1.8 * font.pixelSize)
+                lineHeight: 1.8
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

@@ -124,8 +124,7 @@ Rectangle {
                     font.family: Fonts.plex
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round(1.7 * font.pixelSize)
+                    lineHeight: 1.7
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                 }
@@ -159,8 +158,7 @@ Rectangle {
                     font.family: Fonts.amiri
                     font.bold: true
                     font.pixelSize: Math.round(1.12 * page.bodySize)
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round(1.6 * font.pixelSize)
+                    lineHeight: 1.6
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
@@ -185,8 +183,7 @@ Rectangle {
                 font.family: Fonts.amiri
                 font.bold: true
                 font.pixelSize: Math.round(page.bodySize)
-                lineHeightMode: Text.FixedHeight
-                lineHeight: Math.round(1.9 * font.pixelSize)
+                lineHeight: 1.9
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

@@ -36,7 +36,6 @@ Rectangle {
                 implicitHeight: header.implicitHeight
 
                 SceneView {
-                    id: scene
                     objectName: "collectionScene"
                     anchors.fill: parent
                     sceneKey: collection.sceneKey
@@ -57,7 +56,6 @@ Rectangle {
                         Layout.topMargin: 4
                         code: 0xE5C4 // arrow_back
                         flipInRtl: true
-                        tint: scene.ink
                         label: AppRoot.english ? "Back" : "رجوع"
                         onClicked: Navigator.back()
                     }
@@ -66,16 +64,15 @@ Rectangle {
                         Layout.leftMargin: 20
                         Layout.rightMargin: 32
                         text: collection.title
-                        color: scene.ink
+                        color: "white"
                         font.family: Fonts.amiri
                         font.pixelSize: 30
                         font.bold: true
-                        lineHeightMode: Text.FixedHeight
-                        lineHeight: Math.round(1.4 * font.pixelSize)
+                        lineHeight: 1.4
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         style: Text.Raised
-                        styleColor: scene.lightText ? Qt.rgba(0, 0, 0, 0.25) : Qt.rgba(1, 1, 1, 0.35)
+                        styleColor: Qt.rgba(0, 0, 0, 0.25)
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
@@ -86,7 +83,7 @@ Rectangle {
                         Layout.topMargin: 6
                         Layout.bottomMargin: 22
                         text: collection.subtitle
-                        color: scene.mutedInk
+                        color: Qt.rgba(1, 1, 1, 0.7)
                         font.family: Fonts.plex
                         font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                         font.weight: Font.DemiBold

@@ -45,8 +45,7 @@ PressFeedback {
             font.family: Fonts.amiri
             font.bold: true
             font.pixelSize: tile.nameSize
-            lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(1.5 * font.pixelSize)
+            lineHeight: 1.5
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap

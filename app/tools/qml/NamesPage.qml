@@ -63,7 +63,7 @@ Rectangle {
                         Text {
                             Layout.fillWidth: true
                             text: names.caption
-                            color: AppRoot.palette.headerMutedInk
+                            color: Qt.rgba(1, 1, 1, 0.85)
                             font.family: Fonts.plex
                             font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                             horizontalAlignment: Text.AlignLeft
@@ -144,8 +144,7 @@ Rectangle {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: 13
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round(1.8 * font.pixelSize)
+                    lineHeight: 1.8
                     horizontalAlignment: AppRoot.english ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText

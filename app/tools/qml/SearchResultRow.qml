@@ -83,8 +83,7 @@ PressFeedback {
                     color: AppRoot.palette.text
                     font.family: row.titleLatin ? Fonts.plex : Fonts.amiri
                     font.pixelSize: Math.round((row.titleLatin && !row.chapterHit ? 15 : 18) * AppRoot.uiTextScale)
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round((row.titleLatin && !row.chapterHit ? 1.5 : 1.7) * font.pixelSize)
+                    lineHeight: row.titleLatin && !row.chapterHit ? 1.5 : 1.7
                     horizontalAlignment: row.titleLatin ? Text.AlignLeft : row.rightAlign
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
