@@ -42,11 +42,10 @@ std::unique_ptr<NotificationService> createNotificationService()
     const QString folder = ReminderFiles::defaultFolder();
     if (folder.isEmpty())
         throw std::runtime_error("no writable data folder");
-    // The agent sits beside the application module (data/ in the build tree, the
-    // module folder when installed).
+    // The agent is installed beside the program's executable.
     return std::make_unique<AgentNotificationService>(AgentNotificationService::Places{
             folder, AutostartEntry::defaultFolder(),
-            RuntimeLayout::current().moduleDir + QStringLiteral("/nuralin_reminders")});
+            QCoreApplication::applicationDirPath() + QStringLiteral("/nuralin_reminders")});
 #endif
 }
 

@@ -18,7 +18,7 @@ expect() { # <path under /usr>...
     if ! compgen -G "$usr/$p" >/dev/null; then echo "missing: /usr/$p"; fail=1; fi
   done
 }
-expect bin/nuralin_desktop "lib*/nuralin/libnuralin_app.so" "lib*/nuralin/nuralin_reminders" \
+expect bin/nuralin_desktop bin/nuralin_reminders "lib*/nuralin/libnuralin_app.so" \
   share/nuralin/data/dalmeer.json share/nuralin/sfx/tick.wav \
   share/nuralin/fonts/Amiri-Regular.ttf share/nuralin/fonts/OFL-amiri.txt \
   share/nuralin/fonts/LICENSE-material-icons.txt \
@@ -30,8 +30,8 @@ for size in 48 128 256; do
   got="$(identify -format '%wx%h' "$png" 2>/dev/null || echo none)"
   [[ "$got" == "${size}x${size}" ]] || { echo "icon $png is $got, expected ${size}x${size}"; fail=1; }
 done
-# bin/ holds the program only: the module and the reminder agent live in the module folder.
-extra="$(cd "$usr/bin" && ls -A | grep -vx nuralin_desktop || true)"
+# bin/ holds programs only (the program and its reminder agent): no data folder beside them.
+extra="$(cd "$usr/bin" && ls -A | grep -vx -e nuralin_desktop -e nuralin_reminders || true)"
 [[ -z "$extra" ]] || { echo "unexpected in /usr/bin: $extra"; fail=1; }
 # Nothing of the build tree leaks into the installed binaries' library search path.
 if readelf -d "$usr/bin/nuralin_desktop" $usr/lib*/nuralin/libnuralin_app.so | grep -E 'RPATH|RUNPATH'; then

@@ -96,7 +96,7 @@ bool TestReminderAgent::agentRunning() const
 void TestReminderAgent::showsOnTimeDropsCancelledAndLate()
 {
     const AgentNotificationService::Places places{m_dir.filePath(u"data"_s), m_dir.filePath(u"autostart"_s),
-                                                  QStringLiteral(NURALIN_DATA_DIR "/nuralin_reminders")};
+                                                  QStringLiteral(NURALIN_BINARY_DIR "/nuralin_reminders")};
     QVERIFY(QFileInfo(places.agentProgram).isExecutable());
     AgentNotificationService service(places);
     QVERIFY(service.setUp(reminderIdentity()));
