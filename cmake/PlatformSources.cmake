@@ -18,6 +18,11 @@ function(nuralin_platform_sources target)
   endforeach()
 endfunction()
 
+# A whole target that one system builds only: nuralin_platform_target(<target> LINUX|WINDOWS)
+function(nuralin_platform_target target system)
+  set_property(GLOBAL APPEND PROPERTY NURALIN_PLATFORM_SOURCES "${target}\t${system}\t*")
+endfunction()
+
 function(nuralin_write_platform_sources)
   get_property(lines GLOBAL PROPERTY NURALIN_PLATFORM_SOURCES)
   list(JOIN lines "\n" text)

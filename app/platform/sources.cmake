@@ -24,11 +24,9 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/processlauncher.cpp
 )
 # Reminder notifications on Windows: the system's scheduled toasts (C++/WinRT).
-if(WIN32)
-  list(APPEND APP_SOURCES
-    ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
-  )
-endif()
+list(APPEND APP_WINDOWS_SOURCES
+  ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
+)
 # Where the module, the assets and the icons lie (shared with the host)
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/runtimelayout.h ${NURALIN_SUBDIR}/runtimelayout.cpp

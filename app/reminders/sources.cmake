@@ -7,12 +7,10 @@ list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/reminderschedulefile.h ${NURALIN_SUBDIR}/reminderschedulefile.cpp
   ${NURALIN_SUBDIR}/reminderdelivery.h ${NURALIN_SUBDIR}/reminderdelivery.cpp
 )
-if(NOT WIN32)
-  list(APPEND CORE_SOURCES
-    ${NURALIN_SUBDIR}/autostartentry.h ${NURALIN_SUBDIR}/autostartentry.cpp
-    ${NURALIN_SUBDIR}/agentnotificationservice.h ${NURALIN_SUBDIR}/agentnotificationservice.cpp
-  )
-endif()
+list(APPEND CORE_LINUX_SOURCES
+  ${NURALIN_SUBDIR}/autostartentry.h ${NURALIN_SUBDIR}/autostartentry.cpp
+  ${NURALIN_SUBDIR}/agentnotificationservice.h ${NURALIN_SUBDIR}/agentnotificationservice.cpp
+)
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/reminderscheduler.h ${NURALIN_SUBDIR}/reminderscheduler.cpp
   ${NURALIN_SUBDIR}/timepickerstate.h ${NURALIN_SUBDIR}/timepickerstate.cpp
