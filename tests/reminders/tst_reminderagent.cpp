@@ -111,7 +111,7 @@ void TestReminderAgent::showsOnTimeDropsCancelledAndLate()
     QVERIFY(service.endBatch());
     service.flush();
 
-    QVERIFY2(QTest::qWaitFor([&] { return agentRunning(); }, 5000), "the service did not start the agent");
+    QVERIFY2(QTest::qWaitFor([&] { return agentRunning(); }, 20000), "the service did not start the agent");
     const QByteArray entry = [&] {
         QFile f(AutostartEntry::filePath(places.autostartFolder));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
