@@ -109,9 +109,17 @@ void TestUpdateManifest::envelopeVerification_data()
     QTest::newRow("65-byte signature") << envelope(m, good + '\0') << "nothing";
     QTest::newRow("not Base64") << custom(m, QString(88, QLatin1Char('!'))) << "nothing";
     QTest::newRow("unpadded Base64") << custom(m, sigText(good).remove('=')) << "nothing";
-    QTest::newRow("URL-safe alphabet") << custom(m, QString::fromLatin1(good.toBase64(QByteArray::Base64UrlEncoding))
-                                                            .replace('-', '+').replace('_', '/').replace('A', '-'))
-                                       << "nothing";
+    // The keys are fresh each run, so look for a signature whose standard form holds '+' or '/':
+    // only then does the URL-safe form differ from it.
+    QString urlSafeM = m;
+    QByteArray urlSafeSig = good;
+    while (!urlSafeSig.toBase64().contains('+') && !urlSafeSig.toBase64().contains('/')) {
+        urlSafeM += QLatin1Char(' ');
+        urlSafeSig = m_first.signManifest(urlSafeM);
+    }
+    QTest::newRow("standard alphabet") << custom(urlSafeM, sigText(urlSafeSig)) << "manifest";
+    QTest::newRow("URL-safe alphabet")
+        << custom(urlSafeM, QString::fromLatin1(urlSafeSig.toBase64(QByteArray::Base64UrlEncoding))) << "nothing";
     QTest::newRow("m missing") << custom(QJsonValue::Undefined, sigText(good)) << "nothing";
     QTest::newRow("sig missing") << custom(m, QJsonValue::Undefined) << "nothing";
     QTest::newRow("m an object") << custom(QJsonObject{{"version", "2.0.0"}}, sigText(good)) << "nothing";
