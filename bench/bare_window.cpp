@@ -1,5 +1,8 @@
 // The floor for the start-up benchmark: a bare Qt Quick window that loads the same
-// font files and ends after its first frame.
+// font files, draws with the renderer the program would choose, and ends after its
+// first frame.
+#include "platform/scenegraphbackend.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -8,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    chooseSceneGraphBackend();
     const QString fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/../data/assets/fonts");
     for (const QString &f : QDir(fonts).entryList({"*.ttf", "*.otf", "*.woff", "*.woff2"}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts + QLatin1Char('/') + f);

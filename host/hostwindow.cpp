@@ -15,4 +15,9 @@ std::optional<bool> darkTitleBarFrom(std::optional<quint32> appsUseLightTheme)
     return *appsUseLightTheme == 0;
 }
 
+bool isColourModeChange(const QString &settingArea)
+{
+    return settingArea == QLatin1String("ImmersiveColorSet");
+}
+
 }

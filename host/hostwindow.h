@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <optional>
 
 // The window constants and the pure parts of the Windows-only host calls, kept here so
@@ -19,4 +20,7 @@ QRect scaledRect(int dpi);
 // The dark-title-bar decision from the registry's "AppsUseLightTheme" value: no value
 // leaves the title bar as the system has it.
 std::optional<bool> darkTitleBarFrom(std::optional<quint32> appsUseLightTheme);
+
+// Whether a WM_SETTINGCHANGE names the area of the light/dark apps setting.
+bool isColourModeChange(const QString &settingArea);
 }

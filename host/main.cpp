@@ -1,18 +1,45 @@
 // nuralin_desktop: the program the user starts. It owns the process and the window's
-// frame; everything inside the window comes from the application module in data/.
+// frame; everything inside the window comes from the application module.
 #include "hostwindow.h"
-#include "platform/datafolder.h"
+#include "moduledigest.h"
+#include "modulecheck.h"
+#include "singleinstance.h"
+#include "platform/runtimelayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibrary>
 #include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include "win32host.h"
 #endif
 
 using StartFunction = QQuickWindow *(*)(int, char **);
+
+namespace {
+
+int moduleFailure(const QString &path, const QString &reason)
+{
+    std::fprintf(stderr, "nuralin: cannot load the application module %s: %s\n",
+                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
+    return 1;
+}
+
+// The folder whose preferences one running copy owns; the module reads the same one.
+QString configurationFolder()
+{
+    QString dir = qEnvironmentVariable("NURALIN_CONFIG_DIR");
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QDir::cleanPath(QDir(dir).absolutePath());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -23,24 +50,52 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nuralin"));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(HostWindow::title));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nuralin"));
+    // Task bars match the window to its menu entry by this name (Wayland) and by the
+    // window class, which is the application name (X11: the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(NURALIN_APP_ID));
+
+    const RuntimeLayout layout = RuntimeLayout::current();
+    QIcon icon;
+    for (const QString &file : layout.iconFiles())
+        icon.addFile(file);
+    QGuiApplication::setWindowIcon(icon);
 
     // Loaded by absolute path and never unloaded while the engine lives.
-    const QString modulePath = dataFolder() + QStringLiteral("/" NURALIN_MODULE_FILE);
+    const QString modulePath = layout.modulePath();
+    const QString damage = ModuleCheck::problem(modulePath, ModuleDigest::size, ModuleDigest::sha256Hex);
+    if (!damage.isEmpty())
+        return moduleFailure(modulePath, damage);
+    SingleInstance instance(configurationFolder());
+    switch (instance.claim(QCoreApplication::arguments().mid(1))) {
+    case SingleInstance::Role::Running:
+        break;
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::Unreachable:
+        std::fprintf(stderr, "nuralin: already running, but the running copy does not answer\n");
+        return 1;
+    }
+
     QLibrary module(modulePath);
     module.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     auto start = reinterpret_cast<StartFunction>(module.resolve("nuralin_start"));
     if (!start)
-        return 1;
+        return moduleFailure(modulePath, module.errorString());
 
     QQuickWindow *window = start(argc, argv);
     if (!window)
         return 1;
+    QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
 
     window->setTitle(QString::fromUtf8(HostWindow::title));
     window->setGeometry(HostWindow::originX, HostWindow::originY, HostWindow::width, HostWindow::height);
 #ifdef Q_OS_WIN
-    Win32Host::applyTitleBarTheme(window);
+    Win32Host::followColourMode(window);
 #endif
     // The root has its background colour and has produced its scene: showing it now
     // draws the first frame straight away, with no blank flash.

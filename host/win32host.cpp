@@ -1,9 +1,13 @@
 #include "win32host.h"
 #include "hostwindow.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 #include <cstdio>
 #include <io.h>
+#include <ios>
 #include <windows.h>
 #include <dwmapi.h>
 #include <objbase.h>
@@ -35,6 +39,8 @@ ComScope::~ComScope()
     CoUninitialize();
 }
 
+namespace {
+
 void applyTitleBarTheme(QWindow *window)
 {
     DWORD value = 0;
@@ -49,6 +55,40 @@ void applyTitleBarTheme(QWindow *window)
     const BOOL on = *dark ? TRUE : FALSE;
     constexpr DWORD immersiveDarkMode = 20;
     DwmSetWindowAttribute(reinterpret_cast<HWND>(window->winId()), immersiveDarkMode, &on, sizeof(on));
+}
+
+// Windows announces a switch between light and dark apps with WM_SETTINGCHANGE naming
+// "ImmersiveColorSet"; the accent colour comes with WM_DWMCOLORIZATIONCOLORCHANGED.
+class ColourModeFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit ColourModeFilter(QWindow *window) : m_window(window) {}
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "windows_generic_MSG" || !m_window)
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->hwnd != reinterpret_cast<HWND>(m_window->winId()))
+            return false;
+        const bool colourSet = msg->message == WM_SETTINGCHANGE && msg->lParam &&
+                HostWindow::isColourModeChange(QString::fromWCharArray(reinterpret_cast<const wchar_t *>(msg->lParam)));
+        if (colourSet || msg->message == WM_DWMCOLORIZATIONCOLORCHANGED)
+            applyTitleBarTheme(m_window);
+        return false; // Qt still handles the message
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
+} // namespace
+
+void followColourMode(QWindow *window)
+{
+    applyTitleBarTheme(window);
+    // Lives as long as the application, which the window does not outlive.
+    qApp->installNativeEventFilter(new ColourModeFilter(window));
 }
 
 }

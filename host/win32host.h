@@ -9,5 +9,6 @@ struct ComScope {
     ComScope();
     ~ComScope();
 };
-void applyTitleBarTheme(QWindow *window);
+// Applies the title-bar theme now and again whenever Windows' colour mode changes.
+void followColourMode(QWindow *window);
 }

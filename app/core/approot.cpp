@@ -71,6 +71,14 @@ void AppRoot::showPalette(const PaletteColours &colours)
 
 AppRoot::~AppRoot() = default;
 
+void AppRoot::setReminders(ReminderScheduler *reminders)
+{
+    if (m_reminders == reminders)
+        return;
+    m_reminders = reminders;
+    emit remindersChanged();
+}
+
 void AppRoot::attach(SettingsStore *settings, ProgressStore *progress, SystemAppearance *appearance,
                      std::shared_ptr<const BookContent> content, bool contentOk)
 {
@@ -85,6 +93,14 @@ void AppRoot::attach(SettingsStore *settings, ProgressStore *progress, SystemApp
     if (appearance)
         connect(appearance, &SystemAppearance::changed, this, &AppRoot::rebuild);
     rebuild();
+}
+
+void AppRoot::setUpdates(UpdateController *updates)
+{
+    if (m_updates == updates)
+        return;
+    m_updates = updates;
+    emit updatesChanged();
 }
 
 QString AppRoot::downloadUrl() const
@@ -130,6 +146,7 @@ void AppRoot::rebuild()
         keepSharingCurrent();
         emit languageChanged();
     }
+    m_saveNotice.setEnglish(english);
 
     const bool ripples = s.ripples && !reduce;
     if (reduce != m_reduceMotion || ripples != m_ripplesEnabled) {

@@ -7,8 +7,11 @@
 
 #include "core/bookhandle.h"
 #include "core/progressstore.h"
+#include "core/savenotice.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
+#include "update/updatecontroller.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QVariantAnimation>
 
@@ -42,6 +45,10 @@ class AppRoot : public QObject
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+    Q_PROPERTY(UpdateController *updates READ updates NOTIFY updatesChanged)
+    // Schedules the daily reminders; null until the entry point hands it over.
+    Q_PROPERTY(ReminderScheduler *reminders READ reminders NOTIFY remindersChanged)
+    Q_PROPERTY(SaveNotice *saveNotice READ saveNotice CONSTANT)
     Q_PROPERTY(CounterFeedback *feedback READ feedback NOTIFY featuresChanged)
     Q_PROPERTY(DhikrSharing *sharing READ sharing NOTIFY featuresChanged)
     Q_PROPERTY(AssetBundle *assets READ assets NOTIFY featuresChanged)
@@ -62,7 +69,10 @@ public:
     };
     void provide(const Features &features);
 
+    void setReminders(ReminderScheduler *reminders);
+
     SettingsStore *settings() const { return m_settings; }
+    ReminderScheduler *reminders() const { return m_reminders; }
     ProgressStore *progress() const { return m_progress; }
     ThemePalette *palette() const { return m_palette; }
     const BookContent *content() const { return m_content.get(); }
@@ -73,6 +83,10 @@ public:
     qreal uiTextScale() const { return m_uiTextScale; }
     bool contentOk() const { return m_contentOk; }
     QString downloadUrl() const;
+    UpdateController *updates() const { return m_updates; }
+    // The one update controller, which the banner and the updates row observe.
+    void setUpdates(UpdateController *updates);
+    SaveNotice *saveNotice() { return &m_saveNotice; }
     CounterFeedback *feedback() const;
     DhikrSharing *sharing() const;
     AssetBundle *assets() const;
@@ -85,6 +99,8 @@ signals:
     void languageChanged();
     void motionChanged();
     void uiTextScaleChanged();
+    void updatesChanged();
+    void remindersChanged();
     void featuresChanged();
 
 private:
@@ -95,6 +111,8 @@ private:
     QPointer<SettingsStore> m_settings;
     QPointer<ProgressStore> m_progress;
     QPointer<SystemAppearance> m_appearance;
+    QPointer<UpdateController> m_updates;
+    QPointer<ReminderScheduler> m_reminders;
     ThemePalette *m_palette = nullptr;
     PaletteColours m_paletteTarget;
     PaletteColours m_paletteFrom;
@@ -107,6 +125,7 @@ private:
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;
     qreal m_uiTextScale = 1.0;
+    SaveNotice m_saveNotice;
     Features m_features;
     Features m_inert;
 };

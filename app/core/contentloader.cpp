@@ -2,9 +2,9 @@
 
 #include "buildconfig.h"
 #include "contentschema.h"
+#include "platform/boundedfile.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringDecoder>
@@ -84,9 +84,16 @@ ContentLoadResult parseContent(const QByteArray &bytes)
     return result;
 }
 
-ContentLoader::ContentLoader(QString filePath, QByteArray expectedDigest32)
+qint64 builtInContentSizeCap()
+{
+    // Without a content file at build time nothing can match; still bound the read.
+    return BuildConfig::contentSize > 0 ? BuildConfig::contentSize : qint64(64) * 1024 * 1024;
+}
+
+ContentLoader::ContentLoader(QString filePath, QByteArray expectedDigest32, qint64 maxBytes)
     : m_filePath(std::move(filePath))
     , m_expectedDigest(std::move(expectedDigest32))
+    , m_maxBytes(maxBytes)
 {
 }
 
@@ -96,20 +103,16 @@ QFuture<ContentLoadResult> ContentLoader::load()
         return m_future;
     m_started = true;
 
-    QFile file(m_filePath);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        ContentLoadResult failed;
-        failed.error = u"cannot read %1: %2"_s.arg(m_filePath, file.errorString());
-        m_future = QtFuture::makeReadyFuture(std::move(failed));
-        return m_future;
-    }
-
-    m_digestOk = digestMatches(bytes, m_expectedDigest);
-    m_future = QtConcurrent::run([bytes = std::move(bytes), digestOk = m_digestOk] {
-        ContentLoadResult result = parseContent(bytes);
+    m_future = QtConcurrent::run([path = m_filePath, expected = m_expectedDigest, maxBytes = m_maxBytes] {
+        const BoundedFile file = BoundedFile::read(path, maxBytes);
+        if (!file.ok()) {
+            ContentLoadResult failed;
+            failed.error = u"cannot read %1: %2"_s.arg(path, file.reason);
+            qWarning("nuralin: %s", qPrintable(failed.error));
+            return failed;
+        }
+        const bool digestOk = digestMatches(file.bytes, expected);
+        ContentLoadResult result = parseContent(file.bytes);
         result.digestOk = digestOk;
         return result;
     });

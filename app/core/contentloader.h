@@ -33,24 +33,28 @@ QByteArray builtInContentDigest();
 // The returned digestOk is always false; the loader fills it in.
 ContentLoadResult parseContent(const QByteArray &bytes);
 
-// Loads the content file once. The first load() reads and hashes the file on the
-// calling thread and decodes it on a worker; later calls return the same future.
+// The largest content file worth reading: the size of the file this program was
+// built with. Anything larger cannot be that file, and reading it would only cost
+// memory and time before the digest says so.
+qint64 builtInContentSizeCap();
+
+// Loads the content file once. The first load() reads, hashes and decodes the file
+// on a worker, so the calling thread never waits for the disk; later calls return
+// the same future. Only a regular file of at most maxBytes is read: a FIFO, a device
+// or an oversized file fails at once with its reason, logged once as a warning.
 class ContentLoader
 {
 public:
-    ContentLoader(QString filePath, QByteArray expectedDigest32);
+    ContentLoader(QString filePath, QByteArray expectedDigest32, qint64 maxBytes = builtInContentSizeCap());
     ContentLoader(const ContentLoader &) = delete;
     ContentLoader &operator=(const ContentLoader &) = delete;
 
     QFuture<ContentLoadResult> load();
 
-    // Known as soon as the first load() returns, before decoding finishes.
-    bool digestOk() const { return m_digestOk; }
-
 private:
     QString m_filePath;
     QByteArray m_expectedDigest;
+    qint64 m_maxBytes;
     bool m_started = false;
-    bool m_digestOk = false;
     QFuture<ContentLoadResult> m_future;
 };

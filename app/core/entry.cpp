@@ -3,20 +3,28 @@
 // platform service is registered here (registerDesktopServices) and every object
 // that needs one receives it from here.
 #include "buildconfig.h"
+#include "core/accessiblecontrol.h"
 #include "core/approot.h"
 #include "core/contentloader.h"
 #include "core/fonts.h"
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/startup.h"
+#include "platform/notificationservice.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
+#include "platform/scenegraphbackend.h"
 #include "platform/systemappearance.h"
 #include "reading/counterfeedback.h"
 #include "reading/dhikrsharing.h"
+#include "reminders/reminderidentity.h"
+#include "reminders/reminderscheduler.h"
 #include "tools/assetbundle.h"
+#include "update/updatecontroller.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
@@ -37,6 +45,8 @@ struct Program {
     std::unique_ptr<AssetBundle> assets;
     std::unique_ptr<CounterFeedback> feedback;
     std::unique_ptr<DhikrSharing> sharing;
+    std::unique_ptr<ReminderScheduler> reminders;
+    std::unique_ptr<UpdateController> updates;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QTranslator qtArabic;
@@ -53,29 +63,40 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [program] {
         if (program->services.preferences)
             program->services.preferences->flush();
+        if (program->services.notifications)
+            program->services.notifications->flush();
     });
 
     PlatformServices &platform = program->services;
     registerDesktopServices(platform, {qEnvironmentVariable("NURALIN_CONFIG_DIR"), {}});
-    if (!platform.preferences) {
-        // Without a preferences folder the program still runs, on defaults it cannot save.
-        platform.preferences = std::make_unique<PreferencesStore>(QString());
-    }
-    const QString assetsDir = platform.dataDir + QStringLiteral("/assets");
+    const QString assetDir = platform.layout.assetDir;
 
     // The features that stand on platform services, each given exactly what it uses.
-    program->content = std::make_unique<ContentLoader>(assetsDir + QStringLiteral("/data/dalmeer.json"),
+    program->content = std::make_unique<ContentLoader>(assetDir + QStringLiteral("/data/dalmeer.json"),
                                                        builtInContentDigest());
-    program->assets = std::make_unique<AssetBundle>(assetsDir);
+    program->assets = std::make_unique<AssetBundle>(assetDir);
     SettingsStore *settings = &program->settings;
     program->feedback = std::make_unique<CounterFeedback>(
             [settings] { return settings->values(); }, platform.haptics.get(),
             std::make_unique<TickPlayer>(platform.tickVoices));
     program->sharing = std::make_unique<DhikrSharing>(platform.clipboard.get(), platform.shareSheet.get());
 
+    UpdateController::Services updateServices;
+    updateServices.newHttpClient = platform.newHttpClient;
+    updateServices.launcher = platform.processes.get();
+    updateServices.preferences = platform.preferences.get();
+    updateServices.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    updateServices.tempDir = QDir::tempPath();
+    program->updates = std::make_unique<UpdateController>(UpdateConfig::builtIn(), updateServices);
+
+    // Without a notification service every pass fails quietly; the program runs on.
+    program->reminders = std::make_unique<ReminderScheduler>(platform.notifications.get(), reminderIdentity());
+
     Startup::Services services;
     services.preferences = platform.preferences.get();
     services.content = program->content.get();
+    services.updates = program->updates.get();
+    services.reminders = program->reminders.get();
     program->startup = std::make_unique<Startup>(&program->settings, &program->progress, services);
 
     QEventLoop waitForLoads;
@@ -84,13 +105,15 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (!program->startup->finished())
         waitForLoads.exec();
 
-    registerFonts(assetsDir + QStringLiteral("/fonts"));
+    registerFonts(assetDir + QStringLiteral("/fonts"));
     if (platform.appearance)
         platform.appearance->start();
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&program->qtArabic);
 
+    chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    AccessibleControl::install();
     program->engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *program->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -105,6 +128,16 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     root->provide({program->feedback.get(), program->sharing.get(), program->assets.get()});
     root->attach(&program->settings, &program->progress, platform.appearance.get(),
                  program->startup->contentResult().content, program->startup->contentOk());
+    root->setUpdates(program->updates.get());
+    root->setReminders(program->reminders.get());
+    if (program->startup->contentOk()) {
+        // A changed reminder or language asks for a new pass; start-up makes the first.
+        program->reminders->followSettings(&program->settings);
+    }
+    if (platform.preferences) {
+        QObject::connect(platform.preferences.get(), &PreferencesStore::writeFailed,
+                         root->saveNotice(), &SaveNotice::report);
+    }
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +52,18 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
     m_prefs = prefs;
     if (prefs) {
         m_favourites.clear();
-        for (const QString &text : prefs->getTextList(keyFav).value_or(QStringList())) {
+        // A set beside the list keeps the duplicate check constant-time: a long
+        // stored list must not make start-up quadratic.
+        const QStringList stored = prefs->getTextList(keyFav).value_or(QStringList());
+        QSet<qint64> seen;
+        seen.reserve(stored.size());
+        m_favourites.reserve(stored.size());
+        for (const QString &text : stored) {
             const auto id = parseId(text);
-            if (id && !m_favourites.contains(*id))
+            if (id && !seen.contains(*id)) {
+                seen.insert(*id);
                 m_favourites.append(*id);
+            }
         }
 
         m_dayKey = prefs->getText(keyDay).value_or(QString());

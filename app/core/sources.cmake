@@ -15,8 +15,11 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/dhikrview.h ${NURALIN_SUBDIR}/dhikrview.cpp
   ${NURALIN_SUBDIR}/chapterlistmodel.h ${NURALIN_SUBDIR}/chapterlistmodel.cpp
   ${NURALIN_SUBDIR}/tapripple.h ${NURALIN_SUBDIR}/tapripple.cpp
+  ${NURALIN_SUBDIR}/keyboardfocus.h ${NURALIN_SUBDIR}/keyboardfocus.cpp
+  ${NURALIN_SUBDIR}/accessiblecontrol.h ${NURALIN_SUBDIR}/accessiblecontrol.cpp
   ${NURALIN_SUBDIR}/entry.cpp
   ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
+  ${NURALIN_SUBDIR}/savenotice.h ${NURALIN_SUBDIR}/savenotice.cpp
   ${NURALIN_SUBDIR}/storetypes.h
 )
 list(APPEND APP_QML
@@ -24,6 +27,7 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/Navigator.qml
   ${NURALIN_SUBDIR}/qml/Main.qml
   ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
+  ${NURALIN_SUBDIR}/qml/SaveProblemBar.qml
 )
 
 # Themes, fonts, icons and the shared page elements

@@ -4,9 +4,20 @@
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QVariantAnimation>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+
+namespace {
+
+qint64 monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
 
 QImage SceneImageCache::blankImage() const
 {
@@ -66,16 +77,25 @@ const QImage &SceneImageCache::image(const QString &key, bool dark, double t, QS
 
 SceneView::SceneView(QQuickItem *parent)
     : QQuickPaintedItem(parent)
-    , m_animation(new QVariantAnimation(this))
 {
-    m_animation->setStartValue(0.0);
-    m_animation->setKeyValueAt(0.5, 1.0);
-    m_animation->setEndValue(0.0);
-    m_animation->setDuration(2 * legMs);
-    m_animation->setLoopCount(-1);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        setT(std::round(value.toDouble() * stepsPerLeg) / stepsPerLeg);
-    });
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_stepTimer, &QTimer::timeout, this, &SceneView::step);
+    // A parent given here entered its scene before this class existed to hear of it.
+    watchWindow(window());
+}
+
+qreal SceneView::tAt(qint64 elapsedMs, int stepMs)
+{
+    const qint64 stepped = elapsedMs / stepMs * stepMs;
+    const qint64 inCycle = stepped % (2 * legMs);
+    return inCycle <= legMs ? qreal(inCycle) / legMs : qreal(2 * legMs - inCycle) / legMs;
+}
+
+int SceneView::stepMs(int stepsPerLeg)
+{
+    const int grids = int(std::lround(double(legMs) / std::max(1, stepsPerLeg) / gridMs));
+    return std::max(1, grids) * gridMs;
 }
 
 void SceneView::setSceneKey(const QString &key)
@@ -88,6 +108,8 @@ void SceneView::setSceneKey(const QString &key)
     if (light != lightText())
         emit lightTextChanged();
     update();
+    if (m_running && !m_stepTimer.isActive())
+        step();
 }
 
 void SceneView::setDark(bool dark)
@@ -144,22 +166,66 @@ void SceneView::setT(qreal t)
         update();
 }
 
+bool SceneView::windowSeen() const
+{
+    // A minimised or covered window draws no frames; nothing there needs to move.
+    return !m_window || (m_window->isExposed() && m_window->visibility() != QWindow::Minimized);
+}
+
 void SceneView::updateRunning()
 {
     // Hidden tiles (a page pushed over the home screen) need not move.
-    const bool run = isComponentComplete() && m_animated && !m_reduceMotion && isVisible();
+    const bool run = isComponentComplete() && m_animated && !m_reduceMotion && isVisible() && windowSeen();
     if (run == m_running)
         return;
     m_running = run;
     if (run) {
-        if (m_animation->state() == QAbstractAnimation::Paused)
-            m_animation->resume();
-        else
-            m_animation->start();
+        m_runningSince = monotonicMs();
+        step();
     } else {
-        m_animation->pause();
+        m_elapsedMs += monotonicMs() - m_runningSince;
+        m_stepTimer.stop();
     }
     emit runningChanged();
+}
+
+void SceneView::step()
+{
+    if (!m_running || !sceneMoves(m_key))
+        return;
+    const qint64 now = monotonicMs();
+    const qint64 elapsed = m_elapsedMs + (now - m_runningSince);
+    const int every = stepMs(sceneStepsPerLeg(m_key, size()));
+    setT(tAt(elapsed, every));
+    // The next step, moved onto the shared grid.
+    const qint64 due = now + (elapsed / every + 1) * every - elapsed;
+    const qint64 onGrid = (due + gridMs - 1) / gridMs * gridMs;
+    m_stepTimer.start(int(onGrid - now));
+}
+
+void SceneView::watchWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        disconnect(m_window, nullptr, this, nullptr);
+    }
+    m_window = window;
+    if (m_window) {
+        m_window->installEventFilter(this);
+        connect(m_window, &QWindow::visibilityChanged, this, &SceneView::updateRunning);
+    }
+    updateRunning();
+}
+
+bool SceneView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Exposure changes (minimised, unmapped, covered) come as expose events; the
+    // window's flag is already up to date when they are delivered.
+    if (watched == m_window && event->type() == QEvent::Expose)
+        updateRunning();
+    return QQuickPaintedItem::eventFilter(watched, event);
 }
 
 void SceneView::componentComplete()
@@ -173,6 +239,8 @@ void SceneView::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged)
         updateRunning();
+    else if (change == ItemSceneChange)
+        watchWindow(value.window);
 }
 
 void SceneView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

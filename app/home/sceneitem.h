@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-class QVariantAnimation;
+class QQuickWindow;
 
 // The last picture of a scene, painted again only when something that shows in it
 // changes: the key, the darkness, the pixel size, the mirroring, or t for scenes
@@ -41,9 +43,14 @@ private:
 // A painted time-of-day scene filling the item: the background of collection
 // tiles and of the chapter and collection page headers.
 //
-// With `animated` on and `reduceMotion` off, and while the item is visible, t runs
-// from 0 to 1 in 14 seconds and back in 14 more, without end; otherwise t stands
-// still where it is.
+// With `animated` on and `reduceMotion` off, while the item is visible and its window
+// can be seen, t runs from 0 to 1 in 14 seconds and back in 14 more, without end;
+// otherwise t stands still where it is.
+//
+// The motion is slow, so t moves in steps rather than every frame: one new picture
+// whenever the moving element has travelled half a pixel (sceneStepsPerLeg), driven
+// by a plain timer. An animation would keep the render loop drawing 60 frames a
+// second for a cloud that moves one pixel a second.
 class SceneView : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -61,9 +68,14 @@ class SceneView : public QQuickPaintedItem
 public:
     // One leg of the back-and-forth, 0 → 1 or 1 → 0.
     static constexpr int legMs = 14000;
-    // The scenes move a few pixels a second: t advances in steps of 1/24 s, which
-    // looks as smooth as every frame and paints far less.
-    static constexpr int stepsPerLeg = legMs / 1000 * 24;
+    // Steps fall on a shared grid of about 1/24 s, so tiles that step at nearly the
+    // same moment share one frame instead of drawing one each.
+    static constexpr int gridMs = 42;
+
+    // Where t stands after running for elapsedMs, moving in steps of stepMs.
+    static qreal tAt(qint64 elapsedMs, int stepMs);
+    // The time between steps for a scene that needs stepsPerLeg pictures a leg.
+    static int stepMs(int stepsPerLeg);
 
     explicit SceneView(QQuickItem *parent = nullptr);
 
@@ -83,6 +95,7 @@ public:
 
     void paint(QPainter *painter) override;
     int renderCount() const { return m_cache.renderCount(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void sceneKeyChanged();
@@ -102,6 +115,9 @@ protected:
 private:
     void updateRunning();
     void setT(qreal t);
+    void step();
+    void watchWindow(QQuickWindow *window);
+    bool windowSeen() const;
 
     QString m_key;
     bool m_dark = false;
@@ -110,6 +126,9 @@ private:
     bool m_reduceMotion = false;
     bool m_running = false;
     qreal m_t = 0;
-    QVariantAnimation *m_animation;
+    qint64 m_elapsedMs = 0;      // running time before the current run
+    qint64 m_runningSince = 0;   // monotonic ms when the current run began
+    QTimer m_stepTimer;
+    QPointer<QQuickWindow> m_window;
     SceneImageCache m_cache;
 };

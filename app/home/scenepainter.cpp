@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace scene;
 
@@ -22,6 +23,18 @@ QColor rgb(unsigned v)
 using Draw = void (*)(Canvas &c);
 using DrawMoving = void (*)(Canvas &c, double t);
 
+// How far the moving element travels over one leg (t from 0 to 1): as fractions of
+// the tile's width and height, and the largest change of a star's opacity.
+struct Motion
+{
+    double acrossWidth = 0;
+    double acrossHeight = 0;
+    double opacity = 0;
+};
+
+// Stars: 0.9 × 0.55 × d/dt of (0.5 + 0.5 sin 4πt), the steepest change of their alpha.
+constexpr Motion twinkle{0, 0, 0.9 * 0.55 * 0.5 * 4 * 3.14159265358979};
+
 // A scene's elements in drawing order, split around the one element that moves
 // with t (if any), so a moving scene can keep what lies below and above it.
 struct SceneRecipe
@@ -31,6 +44,7 @@ struct SceneRecipe
     Draw below;
     DrawMoving moving;
     Draw above;
+    Motion motion = {};
 };
 
 const std::array<SceneRecipe, 21> scenes = {{
@@ -43,7 +57,8 @@ const std::array<SceneRecipe, 21> scenes = {{
          hills(c, rgb(0x8CCB9B), 0.7, 1);
          hills(c, rgb(0x3F9A72), 0.8, 1.6);
          palm(c, {0.14 * c.w, 0.86 * c.h}, rgb(0x235B44), 0.45 * c.h);
-     }},
+     },
+     {0.04, 0, 0}},
     {"evening", 0x3B3F7A, 0xE07B6A, 0xFFC98A,
      [](Canvas &c) { sun(c, {0.26 * c.w, 0.74 * c.h}, rgb(0xFFB25C), 0.18 * c.h); },
      [](Canvas &c, double t) {
@@ -52,14 +67,16 @@ const std::array<SceneRecipe, 21> scenes = {{
      [](Canvas &c) {
          hills(c, rgb(0x7A4E6E), 0.78, 1.2);
          mosque(c, {0.3 * c.w, 0.8 * c.h}, rgb(0x3B2546), 0.42 * c.h);
-     }},
+     },
+     {0.03, 0, 0}},
     {"night", 0x0B1636, 0x1E2F63, 0x34477E, nullptr,
      [](Canvas &c, double t) { stars(c, 34, t); },
      [](Canvas &c) {
          crescent(c, {0.26 * c.w, 0.35 * c.h}, rgb(0xFFE3A1), 0.17 * c.h);
          hills(c, rgb(0x16224A), 0.8, 1.1);
          house(c, {0.22 * c.w, 0.82 * c.h}, rgb(0x0E1734), rgb(0xFFD27A), 0.3 * c.h);
-     }},
+     },
+     twinkle},
     {"prayer", 0xE9DDF7, 0xF6EEF9, 0xFFF7EA,
      [](Canvas &c) {
          arches(c, withAlpha(rgb(0x8C6BB1), 0.22));
@@ -80,16 +97,19 @@ const std::array<SceneRecipe, 21> scenes = {{
          hills(c, rgb(0xE7B98F), 0.8, 0.8);
          house(c, {0.24 * c.w, 0.84 * c.h}, rgb(0xB2563A), rgb(0xFFE6A8), 0.4 * c.h);
          palm(c, {0.07 * c.w, 0.88 * c.h}, rgb(0x6E8B4E), 0.38 * c.h);
-     }},
+     },
+     {0.04, 0, 0}},
     {"dawn", 0x2C3E6B, 0x8A7FB5, 0xF5C7A9, nullptr,
      [](Canvas &c, double t) { stars(c, 14, t, 0.45); },
      [](Canvas &c) {
          sun(c, {0.3 * c.w, 0.98 * c.h}, rgb(0xFFD39A), 0.22 * c.h);
          hills(c, rgb(0x4A4E7F), 0.86, 1.4);
-     }},
+     },
+     twinkle},
     {"stars", 0x0F2A2C, 0x1C4A49, 0x2C6A62, nullptr,
      [](Canvas &c, double t) { stars(c, 40, t); },
-     [](Canvas &c) { beads(c, {0.26 * c.w, 0.52 * c.h}, 0.3 * c.h); }},
+     [](Canvas &c) { beads(c, {0.26 * c.w, 0.52 * c.h}, 0.3 * c.h); },
+     twinkle},
     {"travel", 0xFFE2B3, 0xFFEFD2, 0xFFF8EA,
      [](Canvas &c) {
          sun(c, {0.62 * c.w, 0.3 * c.h}, rgb(0xFFB648), 0.11 * c.h);
@@ -113,7 +133,8 @@ const std::array<SceneRecipe, 21> scenes = {{
      [](Canvas &c) {
          crescent(c, {0.58 * c.w, 0.22 * c.h}, rgb(0xFFF4C9), 0.06 * c.h);
          hills(c, rgb(0x7FA796), 0.84, 1);
-     }},
+     },
+     {0, 0.3, 0}},
     {"kaaba", 0xF6E7C8, 0xFBF2DF, 0xFFFAEF,
      [](Canvas &c) {
          arches(c, withAlpha(rgb(0xB08A4A), 0.18));
@@ -132,7 +153,8 @@ const std::array<SceneRecipe, 21> scenes = {{
          blueDomeHall(c, {0.3 * c.w, 0.84 * c.h}, 0.66 * c.h);
          cypress(c, {0.045 * c.w, 0.86 * c.h}, rgb(0x3E6B4F), 0.34 * c.h);
          cypress(c, {0.465 * c.w, 0.86 * c.h}, rgb(0x4D7A5C), 0.34 * c.h);
-     }},
+     },
+     {0.03, 0, 0}},
     {"tahajjud", 0x6E73C9, 0x9EA6E3, 0xC9D0F5,
      [](Canvas &c) {
          nightWindow(c, {0.3 * c.w, 0.44 * c.h}, 0.62 * c.h);
@@ -321,6 +343,19 @@ QStringList sceneKeys()
 bool sceneMoves(const QString &key)
 {
     return recipeFor(key).moving != nullptr;
+}
+
+int sceneStepsPerLeg(const QString &key, QSizeF size)
+{
+    const SceneRecipe &recipe = recipeFor(key);
+    if (!recipe.moving)
+        return 0;
+    // A new picture once something has moved half a pixel or a star's opacity has
+    // changed by 1/32: finer steps cost frames and show nothing.
+    const Motion &m = recipe.motion;
+    const double pixels = std::max(m.acrossWidth * size.width(), m.acrossHeight * size.height());
+    const double steps = std::max(pixels / 0.5, m.opacity * 32);
+    return std::clamp(int(std::ceil(steps)), 1, 24 * 14);
 }
 
 bool sceneUsesLightText(const QString &key, bool dark)

@@ -31,5 +31,8 @@ void paintSceneLayer(QPainter &p, const QString &key, bool dark, double t, QSize
 QStringList sceneKeys();
 // Whether t changes the picture of this key (drifting clouds, twinkling stars, rain).
 bool sceneMoves(const QString &key);
+// How many different pictures of this scene one leg (t from 0 to 1) needs at this
+// size, at most 24 a second; 0 for a still scene.
+int sceneStepsPerLeg(const QString &key, QSizeF size);
 // Whether text over this scene should be light: dark themes, and the dusk and night skies.
 bool sceneUsesLightText(const QString &key, bool dark);

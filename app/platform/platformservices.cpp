@@ -1,14 +1,18 @@
 #include "platform/platformservices.h"
 
 #include "platform/clipboardservice.h"
-#include "platform/datafolder.h"
 #include "platform/haptics.h"
+#include "platform/httpclient.h"
+#include "platform/notificationservice.h"
 #include "platform/preferencesstore.h"
+#include "platform/processlauncher.h"
 #include "platform/shareservices.h"
 #include "platform/systemappearance.h"
 #include "platform/systemservices.h"
 #include "platform/qt/desktophaptics.h"
+#include "platform/qt/desktopprocesslauncher.h"
 #include "platform/qt/desktopurllauncher.h"
+#include "platform/qt/networkhttpclient.h"
 #include "platform/qt/soundeffectvoice.h"
 #include "platform/qt/systemclipboard.h"
 
@@ -37,14 +41,19 @@ bool registerService(const QString &name, const std::function<void()> &registrat
 
 void registerDesktopServices(PlatformServices &services, const ServiceOptions &options)
 {
+    registerService(QStringLiteral("notifications"), [&] {
+        services.notifications = SystemServices::makeNotifications();
+    });
+    const QString wantedConfigDir = options.configDir.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            : options.configDir;
     registerService(QStringLiteral("path provider"), [&] {
-        services.dataDir = options.dataDir.isEmpty() ? dataFolder() : options.dataDir;
-        const QString dir = options.configDir.isEmpty()
-                ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                : options.configDir;
-        if (dir.isEmpty() || !QDir().mkpath(dir))
+        services.layout = RuntimeLayout::current();
+        if (!options.assetDir.isEmpty())
+            services.layout.assetDir = options.assetDir;
+        if (wantedConfigDir.isEmpty() || !QDir().mkpath(wantedConfigDir))
             throw std::runtime_error("no writable configuration folder");
-        services.configDir = dir;
+        services.configDir = wantedConfigDir;
     });
     registerService(QStringLiteral("URL launcher"), [&] {
         services.urlLauncher = std::make_unique<DesktopUrlLauncher>();
@@ -53,9 +62,12 @@ void registerDesktopServices(PlatformServices &services, const ServiceOptions &o
         services.shareSheet = SystemServices::makeShareSheet(services.urlLauncher.get());
     });
     registerService(QStringLiteral("preferences"), [&] {
-        if (services.configDir.isEmpty())
-            throw std::runtime_error("no configuration folder");
-        services.preferences = std::make_unique<PreferencesStore>(services.configDir + QStringLiteral("/preferences.json"));
+        // Without a usable folder the program still runs, on defaults. The store still
+        // points where the file belongs, so each save fails where the user is told about
+        // it, instead of vanishing in a store that lives in memory only.
+        const QString dir = services.configDir.isEmpty() ? wantedConfigDir : services.configDir;
+        services.preferences = std::make_unique<PreferencesStore>(
+                dir.isEmpty() ? QString() : dir + QStringLiteral("/preferences.json"));
     });
     registerService(QStringLiteral("appearance"), [&] {
         services.appearance = SystemServices::makeAppearance();
@@ -67,11 +79,20 @@ void registerDesktopServices(PlatformServices &services, const ServiceOptions &o
         services.haptics = std::make_unique<DesktopHaptics>();
     });
     registerService(QStringLiteral("audio player"), [&] {
-        const QString tick = services.dataDir + QStringLiteral("/assets/sfx/tick.wav");
+        const QString tick = services.layout.assetDir + QStringLiteral("/sfx/tick.wav");
         services.tickVoices = [tick]() -> std::unique_ptr<TickVoice> {
             if (!QFileInfo::exists(tick))
                 return nullptr;
             return std::make_unique<SoundEffectVoice>(QUrl::fromLocalFile(tick));
         };
+    });
+    registerService(QStringLiteral("HTTP"), [&] {
+        // One client per request: none keeps a connection alive past its request.
+        services.newHttpClient = []() -> std::unique_ptr<HttpClient> {
+            return std::make_unique<NetworkHttpClient>();
+        };
+    });
+    registerService(QStringLiteral("process launcher"), [&] {
+        services.processes = std::make_unique<DesktopProcessLauncher>();
     });
 }

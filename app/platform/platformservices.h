@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtimelayout.h"
 #include "platform/tickvoice.h"
 
 #include <QString>
@@ -8,18 +9,25 @@
 
 class ClipboardService;
 class Haptics;
+class HttpClient;
+class NotificationService;
 class PreferencesStore;
+class ProcessLauncher;
 class ShareSheet;
 class SystemAppearance;
 class UrlLauncher;
 
+// Makes one HTTP client; the update steps take a fresh one for each request.
+using HttpClientFactory = std::function<std::unique_ptr<HttpClient>()>;
+
 // Every platform service of the program, created once by registerDesktopServices()
 // and owned here for the life of the process. Features never make their own: the
 // entry point hands each of them what it needs. A service whose registration failed
-// stays null (the tick voice factory empty) and the program runs without it.
+// stays null (a factory empty) and the program runs without it.
 struct PlatformServices {
+    std::unique_ptr<NotificationService> notifications;
     QString configDir;                       // the path provider's answer
-    QString dataDir;                         // the module's folder with its assets
+    RuntimeLayout layout;                    // where the module and its assets lie
     std::unique_ptr<UrlLauncher> urlLauncher;
     std::unique_ptr<ShareSheet> shareSheet;  // uses urlLauncher where the system has no share sheet
     std::unique_ptr<PreferencesStore> preferences;
@@ -27,6 +35,8 @@ struct PlatformServices {
     std::unique_ptr<ClipboardService> clipboard;
     std::unique_ptr<Haptics> haptics;
     TickVoiceFactory tickVoices;
+    HttpClientFactory newHttpClient;
+    std::unique_ptr<ProcessLauncher> processes;
 
     PlatformServices();
     ~PlatformServices();
@@ -40,7 +50,7 @@ bool registerService(const QString &name, const std::function<void()> &registrat
 // Where the services look for their files; empty members mean the standard places.
 struct ServiceOptions {
     QString configDir;
-    QString dataDir;
+    QString assetDir; // replaces the runtime layout's asset folder
 };
 
 // Registers every service, each on its own, in a fixed order: the one place where

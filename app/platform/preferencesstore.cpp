@@ -1,6 +1,9 @@
 #include "preferencesstore.h"
 
+#include "boundedfile.h"
+
 #include <QCborValue>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,16 +14,25 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <functional>
+
+#include <cerrno>
 #include <cmath>
 
 // Shared between the interface thread (which queues snapshots) and the worker
 // (which writes them). Only the newest snapshot matters: each one is the whole
-// store, so a snapshot that was overtaken before the worker got to it is dropped.
+// store, so while one write runs every later change waits as one pending
+// snapshot, and the file catches up with a single further write.
 struct PreferencesStore::Writer {
     QString path;
     QMutex mutex;
     std::optional<Values> pending;
     bool running = false;
+    int writesStarted = 0;
+    // Called on the worker after each failed write, with the reason.
+    std::function<void(const QString &)> failed;
+    // Tests only: runs on the worker before each write.
+    std::function<void()> beforeWrite;
 
     void run()
     {
@@ -34,30 +46,43 @@ struct PreferencesStore::Writer {
                 }
                 snapshot = std::move(*pending);
                 pending.reset();
+                ++writesStarted;
             }
-            write(snapshot);
+            if (beforeWrite)
+                beforeWrite();
+            const QString reason = write(snapshot);
+            if (!reason.isEmpty() && failed)
+                failed(reason);
         }
     }
 
-    void write(const Values &snapshot) const
+    // Returns why the write failed, or an empty text. On any failure the
+    // previous file stays as it was.
+    QString write(const Values &snapshot) const
     {
-        // Failures are not reported: memory stays authoritative and the next
-        // change writes the whole store again.
         const QFileInfo info(path);
         if (!QDir().mkpath(info.absolutePath()))
-            return;
+            return QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            return;
+            return file.errorString();
         QJsonObject object;
         for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it)
             object.insert(it.key(), it.value());
         const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-        if (file.write(bytes) != bytes.size()) {
+        // write() only fills Qt's buffer, and Qt 6.4's commit() renames the file
+        // into place even when emptying that buffer failed (a full disk): check
+        // the flush, and the commit, explicitly.
+        errno = 0;
+        if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+            // Qt 6.4 loses the system's reason on a failed flush; errno still has it.
+            const QString reason = errno ? qt_error_string(errno) : file.errorString();
             file.cancelWriting();
-            return;
+            return reason;
         }
-        file.commit();
+        if (!file.commit())
+            return file.errorString();
+        return {};
     }
 };
 
@@ -67,7 +92,19 @@ PreferencesStore::PreferencesStore(const QString &filePath, QObject *parent)
     , m_writer(std::make_shared<Writer>())
 {
     m_writer->path = filePath;
+    // The worker only runs while the store lives (the destructor waits for it);
+    // a report still queued when the store goes is discarded with its events.
+    m_writer->failed = [this](const QString &reason) {
+        QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
+    };
     m_pool.setMaxThreadCount(1);
+}
+
+PreferencesStore::PreferencesStore(Values values, QObject *parent)
+    : PreferencesStore(QString(), parent)
+{
+    m_values = std::move(values);
+    m_loaded = true;
 }
 
 PreferencesStore::~PreferencesStore()
@@ -75,9 +112,41 @@ PreferencesStore::~PreferencesStore()
     flush();
 }
 
-QString PreferencesStore::damagedFilePath() const
+void PreferencesStore::reportFailure(const QString &reason)
 {
-    return m_filePath.isEmpty() ? QString() : m_filePath + QStringLiteral(".damaged");
+    if (!m_failureLogged) {
+        m_failureLogged = true;
+        qWarning("nuralin: cannot save the preferences to %s: %s",
+                 qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(reason));
+    }
+    emit writeFailed(reason);
+}
+
+void PreferencesStore::setBeforeWriteHook(std::function<void()> hook)
+{
+    QMutexLocker lock(&m_writer->mutex);
+    m_writer->beforeWrite = std::move(hook);
+}
+
+int PreferencesStore::writesStarted() const
+{
+    QMutexLocker lock(&m_writer->mutex);
+    return m_writer->writesStarted;
+}
+
+std::optional<PreferencesStore::Values> PreferencesStore::parse(const QByteArray &bytes)
+{
+    if (bytes.size() > maxFileSize)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    Values values;
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        values.insert(it.key(), it.value());
+    return values;
 }
 
 bool PreferencesStore::load()
@@ -85,33 +154,54 @@ bool PreferencesStore::load()
     if (m_loaded)
         return m_loadResult;
     m_loaded = true;
-    if (m_filePath.isEmpty() || !QFileInfo::exists(m_filePath))
+    if (m_filePath.isEmpty())
         return m_loadResult = true;
 
-    bool usable = false;
-    QFile file(m_filePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        // Read at most one byte past the cap: the size on disk may lie (devices,
-        // a file growing meanwhile) and a huge file must never land in memory.
-        const QByteArray bytes = file.read(maxFileSize + 1);
-        file.close();
-        if (bytes.size() <= maxFileSize) {
-            QJsonParseError error;
-            const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-            if (error.error == QJsonParseError::NoError && doc.isObject()) {
-                const QJsonObject object = doc.object();
-                for (auto it = object.begin(); it != object.end(); ++it)
-                    m_values.insert(it.key(), it.value());
-                usable = true;
-            }
+    const BoundedFile file = BoundedFile::read(m_filePath, maxFileSize);
+    // A dangling link reads as missing and is left alone: it is the user's, and
+    // if saving through it fails the user is told.
+    if (file.status == BoundedFile::Missing)
+        return m_loadResult = true;
+    if (file.ok()) {
+        if (auto values = parse(file.bytes)) {
+            m_values = std::move(*values);
+            return m_loadResult = true;
         }
     }
-    if (!usable) {
-        const QString aside = damagedFilePath();
-        QFile::remove(aside);
-        QFile::rename(m_filePath, aside);
-    }
-    return m_loadResult = usable;
+    moveAside();
+    return m_loadResult = false;
+}
+
+QStringList PreferencesStore::damagedCopies() const
+{
+    if (m_filePath.isEmpty())
+        return {};
+    const QFileInfo info(m_filePath);
+    QDir dir = info.absoluteDir();
+    // Time stamps of one width sort by name in the order they were taken.
+    // Only files count: a folder that stood in the file's place is never deleted.
+    const QStringList names = dir.entryList({info.fileName() + QStringLiteral(".damaged-*")},
+                                            QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(dir.filePath(name));
+    return paths;
+}
+
+void PreferencesStore::moveAside()
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString base = m_filePath + QStringLiteral(".damaged-") + stamp;
+    QString aside = base;
+    // Two damage events within a millisecond still get two names.
+    for (int n = 1; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(m_filePath, aside))
+        return;
+    m_damagedPath = aside;
+    QStringList copies = damagedCopies();
+    while (copies.size() > keptDamagedCopies)
+        QFile::remove(copies.takeFirst());
 }
 
 std::optional<qint64> PreferencesStore::integerOf(const QJsonValue &value)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,18 +22,27 @@
 // as a real, and a real reads as an integer when it is whole and fits qint64.
 // A list reads as a list of texts only when every element is a text.
 //
-// A file that cannot be used (unreadable, larger than maxFileSize, not JSON,
-// not an object) is renamed to "<file>.damaged", replacing an older one, and
-// the store starts empty. Keys the program does not know are kept and written
-// back unchanged. An empty path gives a store that lives in memory only.
+// A file that cannot be used (unreadable, not a regular file, larger than
+// maxFileSize, not JSON, not an object) is renamed to "<file>.damaged-<UTC time>"
+// and the store starts empty; the newest keptDamagedCopies such copies are kept,
+// so a second damage never destroys the first. Keys the program does not know are
+// kept and written back unchanged. An empty path gives a store in memory only.
+//
+// A write that fails leaves the previous file untouched, is reported through
+// writeFailed() (and once on stderr), and the next change tries again.
 class PreferencesStore : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
+    static constexpr int keptDamagedCopies = 3;
+
+    using Values = QMap<QString, QJsonValue>;
 
     explicit PreferencesStore(const QString &filePath, QObject *parent = nullptr);
+    // A loaded store in memory only, holding these values (tools and fuzzing).
+    explicit PreferencesStore(Values values, QObject *parent = nullptr);
     ~PreferencesStore() override; // waits for pending writes
 
     // Reads the file into memory. Only the first call reads; later calls return
@@ -43,7 +53,10 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     QString filePath() const { return m_filePath; }
-    QString damagedFilePath() const;
+    // Where load() put the damaged file; empty when it did not.
+    QString damagedFilePath() const { return m_damagedPath; }
+    // The kept damaged copies of this file, oldest first.
+    QStringList damagedCopies() const;
 
     bool contains(const QString &key) const { return m_values.contains(key); }
     QStringList keys() const { return m_values.keys(); }
@@ -68,18 +81,29 @@ public:
     // The integer rule of the typed getters, for JSON read elsewhere.
     static std::optional<qint64> integerOf(const QJsonValue &value);
 
+    // The file's bytes to values; nothing when they are not a JSON object of at
+    // most maxFileSize bytes.
+    static std::optional<Values> parse(const QByteArray &bytes);
+
+    // Tests only: runs on the writer thread before each write.
+    void setBeforeWriteHook(std::function<void()> hook);
+    // How many whole-file writes have started so far.
+    int writesStarted() const;
+
 signals:
     // Emitted on the caller's thread after each setter or remove has updated
     // memory and queued the write, so observers see the order of writes.
     void keyStored(const QString &key);
+    // A write failed; emitted on the store's thread with the system's reason.
+    void writeFailed(const QString &reason);
 
 private:
     struct Writer;
 
     void store(const QString &key, const QJsonValue &value);
     void queueWrite();
-
-    using Values = QMap<QString, QJsonValue>;
+    void moveAside();
+    void reportFailure(const QString &reason);
 
     QString m_filePath;
     // Not a QJsonObject: replacing a text in one keeps the old bytes until it is
@@ -87,6 +111,8 @@ private:
     Values m_values;
     bool m_loaded = false;
     bool m_loadResult = true;
+    bool m_failureLogged = false;
+    QString m_damagedPath;
     std::shared_ptr<Writer> m_writer;
     QThreadPool m_pool;
 };

@@ -1,10 +1,14 @@
 # Service interfaces at the root; Qt implementations shared by every system in qt/;
-# what differs by system in linux/ or windows/ (only one of them is built).
+# what differs by system in linux/ or windows/ (only one of them is built, chosen by
+# nuralin_platform_sources, which records the other for the Windows check).
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/preferencesstore.h ${NURALIN_SUBDIR}/preferencesstore.cpp
-  ${NURALIN_SUBDIR}/datafolder.h
+  ${NURALIN_SUBDIR}/boundedfile.h ${NURALIN_SUBDIR}/boundedfile.cpp
   ${NURALIN_SUBDIR}/haptics.h
   ${NURALIN_SUBDIR}/tickvoice.h
+  ${NURALIN_SUBDIR}/httpclient.h
+  ${NURALIN_SUBDIR}/processlauncher.h
+  ${NURALIN_SUBDIR}/notificationservice.h
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/platformservices.h ${NURALIN_SUBDIR}/platformservices.cpp
@@ -12,22 +16,28 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/systemappearance.h ${NURALIN_SUBDIR}/systemappearance.cpp
   ${NURALIN_SUBDIR}/shareservices.h
   ${NURALIN_SUBDIR}/clipboardservice.h
+  ${NURALIN_SUBDIR}/scenegraphbackend.h ${NURALIN_SUBDIR}/scenegraphbackend.cpp
   ${NURALIN_SUBDIR}/qt/desktophaptics.h ${NURALIN_SUBDIR}/qt/desktophaptics.cpp
   ${NURALIN_SUBDIR}/qt/desktopurllauncher.h ${NURALIN_SUBDIR}/qt/desktopurllauncher.cpp
   ${NURALIN_SUBDIR}/qt/mailsharesheet.h ${NURALIN_SUBDIR}/qt/mailsharesheet.cpp
   ${NURALIN_SUBDIR}/qt/soundeffectvoice.h ${NURALIN_SUBDIR}/qt/soundeffectvoice.cpp
   ${NURALIN_SUBDIR}/qt/systemclipboard.h ${NURALIN_SUBDIR}/qt/systemclipboard.cpp
+  ${NURALIN_SUBDIR}/qt/networkhttpclient.h ${NURALIN_SUBDIR}/qt/networkhttpclient.cpp
+  ${NURALIN_SUBDIR}/qt/desktopprocesslauncher.h ${NURALIN_SUBDIR}/qt/desktopprocesslauncher.cpp
 )
-if(WIN32)
-  list(APPEND APP_SOURCES
-    ${NURALIN_SUBDIR}/windows/windowsservices.cpp
-    ${NURALIN_SUBDIR}/windows/windowsappearance.h ${NURALIN_SUBDIR}/windows/windowsappearance.cpp
-  )
-else()
-  list(APPEND APP_SOURCES
-    ${NURALIN_SUBDIR}/linux/linuxservices.cpp
-    ${NURALIN_SUBDIR}/linux/portalappearance.h ${NURALIN_SUBDIR}/linux/portalappearance.cpp
-  )
-endif()
+list(APPEND APP_LINUX_SOURCES
+  ${NURALIN_SUBDIR}/linux/linuxservices.cpp
+  ${NURALIN_SUBDIR}/linux/portalappearance.h ${NURALIN_SUBDIR}/linux/portalappearance.cpp
+)
+list(APPEND APP_WINDOWS_SOURCES
+  ${NURALIN_SUBDIR}/windows/windowsservices.cpp
+  ${NURALIN_SUBDIR}/windows/windowsappearance.h ${NURALIN_SUBDIR}/windows/windowsappearance.cpp
+  # Reminder notifications: the system's scheduled toasts (C++/WinRT).
+  ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
+)
 list(APPEND APP_QML
+)
+# Where the module, the assets and the icons lie (shared with the host)
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/runtimelayout.h ${NURALIN_SUBDIR}/runtimelayout.cpp
 )

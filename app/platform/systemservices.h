@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class NotificationService;
 class ShareSheet;
 class SystemAppearance;
 class UrlLauncher;
@@ -9,6 +10,7 @@ class UrlLauncher;
 // The services whose implementation differs by system, defined once in
 // platform/linux and once in platform/windows. Only registerDesktopServices calls them.
 namespace SystemServices {
+std::unique_ptr<NotificationService> makeNotifications();
 std::unique_ptr<SystemAppearance> makeAppearance();
 std::unique_ptr<ShareSheet> makeShareSheet(UrlLauncher *launcher);
 }

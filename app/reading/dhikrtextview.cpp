@@ -81,7 +81,13 @@ void DhikrTextView::setPalette(ThemePalette *palette)
     if (palette == m_palette)
         return;
     m_palette = palette;
-    rebuild();
+    if (m_completed) {
+        // A theme change recolours the text; shaping and line breaks stay as they are.
+        ShapedTextStyle style;
+        style.takeColours(m_palette);
+        m_layout.setColours(style);
+        update();
+    }
     emit paletteChanged();
 }
 
@@ -110,6 +116,7 @@ void DhikrTextView::rebuild()
     options.font = m_fontSetting;
     options.emphasiseQuotes = m_emphasiseQuotes;
     m_layout.setContent(shapeParagraphs(m_text, Qt::Alignment(m_alignment), options), style);
+    ++m_shapingPasses;
 
     const QString shown = m_layout.plainText();
     if (shown != m_displayText) {

@@ -59,6 +59,9 @@ public:
     Fonts *fonts() const { return m_fonts; }
     void setFonts(Fonts *fonts);
     QString displayText() const { return m_displayText; }
+    // How often the text was shaped and how often its lines were broken (tests, benchmarks).
+    int shapingPasses() const { return m_shapingPasses; }
+    int layoutPasses() const { return m_layout.layoutPasses(); }
 
     void paint(QPainter *painter) override;
 
@@ -93,6 +96,7 @@ private:
     QPointer<Fonts> m_fonts;
     std::optional<FontFamilies> m_installedFamilies; // read once when no Fonts is given
     QString m_displayText;
+    int m_shapingPasses = 0;
     ShapedTextLayout m_layout;
     bool m_completed = true;
 };

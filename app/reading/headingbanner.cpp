@@ -37,6 +37,12 @@ void HeadingBannerLayout::setContent(const QString &heading, const ShapedTextSty
     m_width = -1;
 }
 
+void HeadingBannerLayout::setColours(const ShapedTextStyle &style)
+{
+    m_ink = style.ink;
+    m_ornament = style.ornament;
+}
+
 double HeadingBannerLayout::naturalWidth() const
 {
     if (!m_text)
@@ -161,7 +167,13 @@ void HeadingBanner::setPalette(ThemePalette *palette)
     if (palette == m_palette)
         return;
     m_palette = palette;
-    rebuild();
+    if (m_completed) {
+        // A theme change recolours the banner; the heading keeps its shaping and lines.
+        ShapedTextStyle style;
+        style.takeColours(m_palette);
+        m_layout.setColours(style);
+        update();
+    }
     emit paletteChanged();
 }
 

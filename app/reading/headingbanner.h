@@ -19,6 +19,8 @@ class HeadingBannerLayout
 {
 public:
     void setContent(const QString &heading, const ShapedTextStyle &style);
+    // New colours only: the laid-out heading stays as it is.
+    void setColours(const ShapedTextStyle &style);
     // Lays the banner out for `width`; returns its height with the space above and below.
     double layout(double width);
     double height() const { return m_height; }

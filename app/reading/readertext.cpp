@@ -2,6 +2,7 @@
 
 #include "reading/counterstep.h"
 #include "reading/readerstate.h"
+#include "reading/shaping.h"
 
 namespace {
 UiLanguage language(bool english)
@@ -33,4 +34,9 @@ QString ReaderText::completionMessage(int target, bool english) const
 QColor ReaderText::pillTextColour(const QColor &gradientStart, const QColor &gradientEnd) const
 {
     return QColor::fromRgba(ReaderPages::pillTextColour(gradientStart.rgba(), gradientEnd.rgba()));
+}
+
+QString ReaderText::spokenText(const QString &shown, bool english) const
+{
+    return ::spokenText(shown, english);
 }

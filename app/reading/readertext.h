@@ -20,5 +20,7 @@ public:
     Q_INVOKABLE QString counterCaption(int count, int target, bool english) const;
     Q_INVOKABLE double ringValue(int count, int target) const;
     Q_INVOKABLE QString completionMessage(int target, bool english) const;
+    // Shaped text as a screen reader should read it (see spokenText).
+    Q_INVOKABLE QString spokenText(const QString &shown, bool english) const;
     Q_INVOKABLE QColor pillTextColour(const QColor &gradientStart, const QColor &gradientEnd) const;
 };

@@ -63,6 +63,8 @@ void ShapedTextLayout::setContent(const QList<ShapedParagraph> &paragraphs, cons
     m_width = 0;
     m_height = 0;
     m_naturalWidth = -1;
+    m_layoutPasses = 0;
+    m_colours = style;
     for (const ShapedParagraph &p : paragraphs) {
         Block block;
         block.spaceBelow = p.spaceBelow;
@@ -81,8 +83,8 @@ void ShapedTextLayout::setContent(const QList<ShapedParagraph> &paragraphs, cons
             QTextCharFormat format;
             const QFont font = style.font(span.family, size, span.weight);
             format.setFont(font, QTextCharFormat::FontPropertiesAll);
-            format.setForeground(style.colour(span.ink));
             RunMetrics m;
+            m.ink = span.ink;
             m.start = text.size();
             text += run.text;
             m.end = text.size();
@@ -129,13 +131,37 @@ double ShapedTextLayout::layoutParagraph(Block &block, double width, double top)
         y += ascent + descent;
     }
     layout.endLayout();
+    collectGlyphs(block);
     return y;
+}
+
+void ShapedTextLayout::collectGlyphs(Block &block)
+{
+    block.glyphs.clear();
+    for (const RunMetrics &run : block.runs) {
+        const QList<QGlyphRun> runs = block.text->glyphRuns(int(run.start), int(run.end - run.start));
+        for (const QGlyphRun &glyphs : runs)
+            block.glyphs.push_back({glyphs, run.ink});
+    }
+}
+
+void ShapedTextLayout::setColours(const ShapedTextStyle &style)
+{
+    m_colours.ink = style.ink;
+    m_colours.muted = style.muted;
+    m_colours.verse = style.verse;
+    m_colours.ornament = style.ornament;
+    for (Block &block : m_blocks) {
+        if (block.banner)
+            block.banner->setColours(style);
+    }
 }
 
 double ShapedTextLayout::layout(double width)
 {
     width = qMax(1.0, width);
     m_width = width;
+    ++m_layoutPasses;
     double y = 0;
     for (Block &block : m_blocks) {
         block.top = y;
@@ -197,6 +223,15 @@ double ShapedTextLayout::naturalWidth()
     return m_naturalWidth;
 }
 
+void ShapedTextLayout::paintGlyphs(QPainter *painter, const Block &block, QPointF origin) const
+{
+    // The glyphs were placed when the lines were broken; painting only picks colours.
+    for (const InkedGlyphs &run : block.glyphs) {
+        painter->setPen(m_colours.colour(run.ink));
+        painter->drawGlyphRun(origin, run.glyphs);
+    }
+}
+
 void ShapedTextLayout::paint(QPainter *painter, QPointF topLeft) const
 {
     painter->save();
@@ -205,7 +240,7 @@ void ShapedTextLayout::paint(QPainter *painter, QPointF topLeft) const
         if (block.banner)
             block.banner->paint(painter, topLeft + QPointF(0, m_inkInset + block.top));
         else
-            block.text->draw(painter, topLeft + QPointF(0, m_inkInset));
+            paintGlyphs(painter, block, topLeft + QPointF(0, m_inkInset));
     }
     painter->restore();
 }

@@ -4,6 +4,7 @@
 #include "reading/shapedtextstyle.h"
 #include "reading/shaping.h"
 
+#include <QGlyphRun>
 #include <QList>
 #include <QTextLayout>
 
@@ -24,6 +25,10 @@ public:
     ShapedTextLayout &operator=(const ShapedTextLayout &) = delete;
 
     void setContent(const QList<ShapedParagraph> &paragraphs, const ShapedTextStyle &style);
+    // Takes the style's colours without shaping or breaking lines again: a theme fade
+    // recolours the text on every step, and shaping a chapter's worth of Arabic each
+    // time would cost far more than the fade itself.
+    void setColours(const ShapedTextStyle &style);
     // Breaks lines for `width` and returns the height of the whole block, with room
     // for glyphs that reach above its first line or below its last.
     double layout(double width);
@@ -33,6 +38,8 @@ public:
     void paint(QPainter *painter, QPointF topLeft = {}) const;
     // The shown text, one paragraph per line (headings as they are read aloud).
     QString plainText() const;
+    // How many times lines were broken since the content was set (for tests).
+    int layoutPasses() const { return m_layoutPasses; }
 
 private:
     struct RunMetrics
@@ -41,11 +48,19 @@ private:
         qsizetype end = 0;
         double ascent = 0;   // after the run's line height is applied
         double descent = 0;
+        InkRole ink = InkRole::Ink;
+    };
+    // Laid-out glyphs of one run, painted in its role's colour.
+    struct InkedGlyphs
+    {
+        QGlyphRun glyphs;
+        InkRole ink = InkRole::Ink;
     };
     struct Block
     {
         std::unique_ptr<QTextLayout> text; // a paragraph of runs
         std::vector<RunMetrics> runs;
+        std::vector<InkedGlyphs> glyphs; // of the last line breaking
         std::unique_ptr<HeadingBannerLayout> banner; // or a heading
         QString heading;
         double top = 0;
@@ -53,10 +68,14 @@ private:
     };
 
     double layoutParagraph(Block &block, double width, double top) const;
+    static void collectGlyphs(Block &block);
+    void paintGlyphs(QPainter *painter, const Block &block, QPointF origin) const;
 
     std::vector<Block> m_blocks;
     double m_width = 0; // of the last layout(), 0 before any
     double m_height = 0;
     double m_inkInset = 0; // room added above the first line
     double m_naturalWidth = -1;
+    int m_layoutPasses = 0;
+    ShapedTextStyle m_colours; // only its colours are used
 };

@@ -1,5 +1,8 @@
 #include "reading/shaping.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <array>
 #include <vector>
 
@@ -395,4 +398,36 @@ QString previewText(QStringView text)
     plain.append(QStringView(joined).sliced(kept));
     plain.replace(u'\n', u' ');
     return plain.trimmed();
+}
+
+QString spokenText(QStringView text, bool english)
+{
+    static const QRegularExpression ayahEnd(QStringLiteral("[ \\x{00A0}]*\\x{06DD}([\\x{0660}-\\x{0669}0-9]+)"));
+    static const QRegularExpression pauseMark(QStringLiteral("[ \\x{00A0}]*[\\x{06D6}-\\x{06DC}]"));
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\x{00A0}]+"));
+
+    QString spoken;
+    spoken.reserve(text.size() + 16);
+    qsizetype kept = 0;
+    const QString source = text.toString();
+    QRegularExpressionMatchIterator it = ayahEnd.globalMatch(source);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        spoken.append(QStringView(source).sliced(kept, m.capturedStart() - kept));
+        QString number;
+        for (QChar c : m.capturedView(1))
+            number.append(english ? QChar(u'0' + c.digitValue()) : QChar(u'\u0660' + c.digitValue()));
+        spoken.append(english ? QStringLiteral(" (verse %1)").arg(number) : QStringLiteral(" (الآية %1)").arg(number));
+        kept = m.capturedEnd();
+    }
+    spoken.append(QStringView(source).sliced(kept));
+    spoken.remove(pauseMark);
+    spoken.replace(QChar(kFootnoteOpen), u'(').replace(QChar(kFootnoteClose), u')');
+    for (QChar gone : {QChar(kAyahSign), QChar(u'\u06DE'), QChar(kHeadingOpen), QChar(kHeadingClose)})
+        spoken.remove(gone);
+    QStringList lines = spoken.split(u'\n');
+    for (QString &line : lines)
+        line = line.replace(blanks, QStringLiteral(" ")).trimmed();
+    lines.removeAll(QString());
+    return lines.join(u'\n');
 }

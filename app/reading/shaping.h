@@ -84,3 +84,9 @@ QList<ShapedParagraph> shapeParagraphs(QStringView text, Qt::Alignment alignment
 
 // One plain line for list rows: no headings, no verse numbers, no line breaks.
 QString previewText(QStringView text);
+
+// What a screen reader is to read of shaped (or source) text: words and numbers only.
+// An end-of-verse sign with its number becomes "(الآية ٣)" / "(verse 3)"; pause marks,
+// ornaments and markup brackets go; no-break spaces become spaces; a footnote marker
+// ⁽١⁾ reads "(١)". Line breaks are kept.
+QString spokenText(QStringView text, bool english);

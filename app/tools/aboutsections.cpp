@@ -132,19 +132,32 @@ QString fontLicenceButtonLabel()
     return u"نص رخصة الخطوط"_s;
 }
 
-QStringList fontLicenceAssets()
+QStringList licenceAssets()
 {
-    return {u"fonts/OFL-scheherazadenew.txt"_s, u"fonts/OFL-amiri.txt"_s, u"fonts/OFL-ibmplexsansarabic.txt"_s};
+    return {u"fonts/OFL-scheherazadenew.txt"_s, u"fonts/OFL-amiri.txt"_s, u"fonts/OFL-ibmplexsansarabic.txt"_s,
+            u"licences/LICENSE-references-1.txt"_s, u"licences/LICENSE-references-2.txt"_s};
 }
 
-QString fontLicenceDialogText(const QStringList &licences)
+QString licenceDialogText(const QStringList &licences)
 {
+    // By position in licenceAssets(): the MIT notices must go with the data they cover,
+    // so each says which data that is.
+    static const QStringList captions{
+        {}, {}, {},
+        u"The Arabic reference lines of every remembrance are taken from a public edition of the book's "
+        u"footnotes, published under this licence:"_s,
+        u"The English reference lines of the morning and evening remembrances are taken from a second public "
+        u"edition, published under this licence; the Arabic reference lines of that chapter were checked "
+        u"against it:"_s,
+    };
     QStringList parts;
-    for (QString text : licences) {
+    for (qsizetype i = 0; i < licences.size(); ++i) {
+        QString text = licences.at(i);
         // Files end with their own newlines; trim them so the gap is exactly one blank line.
         while (text.endsWith(u'\n') || text.endsWith(u'\r'))
             text.chop(1);
-        parts << text;
+        const QString caption = captions.value(i);
+        parts << (caption.isEmpty() ? text : caption + u"\n\n"_s + text);
     }
     return parts.join(u"\n\n"_s);
 }

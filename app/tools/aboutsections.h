@@ -37,7 +37,9 @@ QList<AboutSection> aboutSections(const BookContent &book, UiLanguage language);
 // The label of the licence button, the same in both languages.
 QString fontLicenceButtonLabel();
 
-// The licence texts the licence dialog shows, in its order, as asset paths.
-QStringList fontLicenceAssets();
-// The dialog's text: the licences one after the other, a blank line between them.
-QString fontLicenceDialogText(const QStringList &licences);
+// The licence texts the licence dialog shows, in its order, as asset paths: the font
+// licences, then the notices of the sources of the reference lines.
+QStringList licenceAssets();
+// The dialog's text: the licences one after the other, a blank line between them, each
+// source notice opened by a line saying what it covers.
+QString licenceDialogText(const QStringList &licences);

@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The program's shipped assets as QML reaches them (AppRoot.assets), text assets
-// cached after their first read. The entry point roots it at the data folder's assets.
+// cached after their first read. The entry point roots it at the runtime layout's asset folder.
 class AssetBundle : public AssetTextCache
 {
     Q_OBJECT

@@ -55,13 +55,14 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/settingseditor.h ${NURALIN_SUBDIR}/settingseditor.cpp
   ${NURALIN_SUBDIR}/aboutview.h ${NURALIN_SUBDIR}/aboutview.cpp
   ${NURALIN_SUBDIR}/assetbundle.h
-  ${NURALIN_SUBDIR}/fontlicences.h ${NURALIN_SUBDIR}/fontlicences.cpp
+  ${NURALIN_SUBDIR}/licencetexts.h ${NURALIN_SUBDIR}/licencetexts.cpp
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/SettingsScreen.qml
   ${NURALIN_SUBDIR}/qml/PageScroll.qml
   ${NURALIN_SUBDIR}/qml/SettingsCard.qml
   ${NURALIN_SUBDIR}/qml/SwitchRow.qml
+  ${NURALIN_SUBDIR}/qml/SettingsSwitch.qml
   ${NURALIN_SUBDIR}/qml/SliderRow.qml
   ${NURALIN_SUBDIR}/qml/AccentSwatch.qml
   ${NURALIN_SUBDIR}/qml/ChoiceChip.qml

@@ -28,6 +28,7 @@ BookBuilder::Paths BookBuilder::defaultPaths(const QString &projectDir)
 {
     const QDir root(projectDir);
     return {root.filePath(QStringLiteral("content/source/book-ar.json")),
+            root.filePath(QStringLiteral("content/source/refs.json")),
             root.filePath(QStringLiteral("content/overlays")),
             root.filePath(QStringLiteral("content/node_modules/quran-json/dist/quran_en.json"))};
 }
@@ -48,7 +49,7 @@ bool BookBuilder::build()
         fail(m_corpus.error());
         return false;
     }
-    if (!m_overlays.load(m_paths.overlays, &m_errors))
+    if (!m_overlays.load(m_paths.overlays, &m_errors) || !loadReferences())
         return false;
 
     QFile sourceFile(m_paths.source);
@@ -127,7 +128,105 @@ QJsonArray BookBuilder::buildChapters(const QJsonArray &sourceChapters)
     for (auto it = m_overlays.passages.cbegin(); it != m_overlays.passages.cend(); ++it)
         if (!m_bookItems.contains(it.key()))
             fail(QStringLiteral("verses for missing item %1").arg(it.key()));
+    for (const ReferenceMend &mend : m_overlays.referenceMends)
+        if (!m_bookItems.contains(mend.id))
+            fail(QStringLiteral("reference mend for missing item %1").arg(mend.id));
+    for (const ReferenceMove &move : m_overlays.referenceMoves)
+        if (!m_bookItems.contains(move.id))
+            fail(QStringLiteral("reference line entry for missing item %1").arg(move.id));
     return chapters;
+}
+
+bool BookBuilder::loadReferences()
+{
+    QFile file(m_paths.references);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("%1: cannot read").arg(m_paths.references));
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!doc.isObject()) {
+        fail(QStringLiteral("%1: %2").arg(m_paths.references, error.errorString()));
+        return false;
+    }
+    m_references = doc.object();
+    for (auto it = m_references.constBegin(); it != m_references.constEnd(); ++it) {
+        bool number = false;
+        const int id = it.key().toInt(&number);
+        if (!number || id < 1 || id > bookItemCount || QString::number(id) != it.key())
+            fail(QStringLiteral("refs.json: \"%1\" is not a book item id").arg(it.key()));
+        if (!it.value().isObject())
+            fail(QStringLiteral("refs.json: item %1 is not an object").arg(it.key()));
+    }
+    return m_errors.isEmpty();
+}
+
+QStringList BookBuilder::referenceLines(int id, const QJsonObject &entry, QStringView language)
+{
+    const QJsonValue value = entry.value(language);
+    if (value.isUndefined())
+        return {};
+    if (!value.isArray()) {
+        fail(QStringLiteral("refs.json: item %1: \"%2\" is not a list").arg(id).arg(language));
+        return {};
+    }
+    QStringList lines;
+    for (const QJsonValue &v : value.toArray()) {
+        const QString line = v.toString().trimmed();
+        if (!v.isString() || line.isEmpty())
+            fail(QStringLiteral("refs.json: item %1: an empty or non-text \"%2\" line").arg(id).arg(language));
+        for (const QString &fault : TextMarkup::markupFaults(line))
+            fail(QStringLiteral("refs.json: item %1 \"%2\" line: %3").arg(id).arg(language).arg(fault));
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+// The book's footnote lines as the source writes them, bar the recorded mends and the
+// lines that are no citation at all.
+void BookBuilder::addReferences(int id, QJsonObject *item)
+{
+    const QJsonObject entry = m_references.value(QString::number(id)).toObject();
+    QStringList arabic = referenceLines(id, entry, u"ar");
+    const QStringList english = referenceLines(id, entry, u"en");
+    QStringList virtue;
+
+    for (const ReferenceMend &mend : m_overlays.referenceMends) {
+        if (mend.id != id)
+            continue;
+        qsizetype found = 0;
+        for (const QString &line : std::as_const(arabic))
+            found += line.count(mend.find);
+        if (found != 1) {
+            fail(QStringLiteral("item %1: reference mend \"%2\" found %3 times").arg(id).arg(mend.find).arg(found));
+            continue;
+        }
+        for (QString &line : arabic)
+            line.replace(mend.find, mend.replace);
+    }
+    for (const ReferenceMove &move : m_overlays.referenceMoves) {
+        if (move.id != id)
+            continue;
+        if (arabic.count(move.line) != 1) {
+            fail(QStringLiteral("item %1: reference line \"%2\" found %3 times").arg(id).arg(move.line).arg(arabic.count(move.line)));
+            continue;
+        }
+        arabic.removeOne(move.line);
+        if (move.to == ReferenceMove::To::Virtue)
+            virtue.append(move.line);
+    }
+
+    if (arabic.isEmpty()) {
+        fail(QStringLiteral("item %1 has no Arabic reference line").arg(id));
+        return;
+    }
+    item->insert(u"takhreej", QJsonArray::fromStringList(arabic));
+    if (!english.isEmpty())
+        item->insert(u"takhreejEn", QJsonArray::fromStringList(english));
+    if (!virtue.isEmpty())
+        item->insert(u"fadl", QJsonArray::fromStringList(virtue));
 }
 
 QJsonObject BookBuilder::buildItem(const QJsonObject &source, int chapterNum)
@@ -167,6 +266,7 @@ QJsonObject BookBuilder::buildItem(const QJsonObject &source, int chapterNum)
         item.insert(u"quranEn", quranEn);
     if (!split.evening.isEmpty())
         item.insert(u"evening", QJsonArray::fromStringList(split.evening));
+    addReferences(id, &item);
     item.insert(u"rv", reviewFor(m_overlays.reviewSourceTemplate.arg(VerseSpan::arabicIndic(chapterNum))));
     return item;
 }

@@ -18,6 +18,7 @@ public:
     struct Paths
     {
         QString source;   // content/source/book-ar.json
+        QString references; // content/source/refs.json
         QString overlays; // content/overlays
         QString corpus;   // content/node_modules/quran-json/dist/quran_en.json
     };
@@ -41,6 +42,9 @@ private:
 
     QJsonArray buildChapters(const QJsonArray &sourceChapters);
     QJsonObject buildItem(const QJsonObject &source, int chapterNum);
+    bool loadReferences();
+    void addReferences(int id, QJsonObject *item);
+    QStringList referenceLines(int id, const QJsonObject &entry, QStringView language);
     QString markVerses(int id, const QString &text, QJsonArray *quranEn);
     QJsonArray buildExtras();
     QJsonObject quranItem(const ExtraItem &item);
@@ -51,6 +55,7 @@ private:
     QuranCorpus m_corpus;
     Overlays m_overlays;
     QHash<int, BuiltItem> m_bookItems;
+    QJsonObject m_references; // item id -> {"ar": [...], "en": [...]}
     QStringList m_errors;
     QStringList m_report;
     QByteArray m_output;

@@ -81,6 +81,29 @@ bool Overlays::load(const QString &folder, QStringList *errors)
         passages.insert(id, list);
     }
 
+    const QJsonObject refs = readObject(dir, QStringLiteral("references.json"), errors);
+    for (const QJsonValue &v : refs.value(u"mends").toArray()) {
+        const QJsonObject o = v.toObject();
+        const ReferenceMend mend{o.value(u"id").toInt(), o.value(u"find").toString(), o.value(u"replace").toString()};
+        if (mend.find.isEmpty() || mend.replace.isEmpty() || o.value(u"why").toString().isEmpty())
+            errors->append(QStringLiteral("references.json: the mend of item %1 needs find, replace and why").arg(mend.id));
+        referenceMends.append(mend);
+    }
+    for (const QJsonValue &v : refs.value(u"lines").toArray()) {
+        const QJsonObject o = v.toObject();
+        ReferenceMove move;
+        move.id = o.value(u"id").toInt();
+        move.line = o.value(u"line").toString();
+        const QString to = o.value(u"to").toString();
+        if (to == u"fadl")
+            move.to = ReferenceMove::To::Virtue;
+        else if (to != u"none")
+            errors->append(QStringLiteral("references.json: item %1: \"to\" must be \"none\" or \"fadl\"").arg(move.id));
+        if (move.line.isEmpty() || o.value(u"why").toString().isEmpty())
+            errors->append(QStringLiteral("references.json: the line entry of item %1 needs line and why").arg(move.id));
+        referenceMoves.append(move);
+    }
+
     const QJsonObject extrasFile = readObject(dir, QStringLiteral("extras.json"), errors);
     for (const QJsonValue &v : extrasFile.value(u"sections").toArray()) {
         const QJsonObject o = v.toObject();

@@ -22,6 +22,18 @@ struct TitleFix { int num = 0; QString from; QString to; };
 struct RepeatFix { int id = 0; int from = 0; int to = 0; };
 struct TextFix { int id = 0; QString find; QString replace; };
 
+// A slip in a reference line, mended: `find` must occur once among the item's Arabic lines.
+struct ReferenceMend { int id = 0; QString find; QString replace; };
+
+// A whole Arabic line that is not a citation, taken out of the reference lines.
+struct ReferenceMove
+{
+    enum class To { Nowhere, Virtue };
+    int id = 0;
+    QString line;
+    To to = To::Nowhere;
+};
+
 struct ExtraItem
 {
     int id = 0;
@@ -52,6 +64,8 @@ struct Overlays
     QList<RepeatFix> repeatFixes;
     QList<TextFix> textFixes;
     QMap<int, QList<PassageRef>> passages; // by item id
+    QList<ReferenceMend> referenceMends;
+    QList<ReferenceMove> referenceMoves;
     QList<ExtraSection> extras;
 
     // Reads every overlay file of the folder; false with messages in *errors.

@@ -4,6 +4,8 @@
 #include "bookbuilder.h"
 #include "core/collections.h"
 #include "core/contentloader.h"
+#include "reading/copyformats.h"
+#include "reading/references.h"
 #include "qurancorpus.h"
 
 #include <QFile>
@@ -96,6 +98,12 @@ private slots:
     void repeatContradictionsStayMended();
     void eveningWordingsMovedWhole();
     void bookFieldsAreTruthfulAndComplete();
+    void everyBookItemHasItsReferences();
+    void referenceLinesAreTheSourcesOwn();
+    void referenceTyposStayMended_data();
+    void referenceTyposStayMended();
+    void fullCopyEndsWithTheReference_data();
+    void fullCopyEndsWithTheReference();
 
 private:
     std::shared_ptr<const BookContent> m_book;
@@ -368,6 +376,131 @@ void TstShippedBook::bookFieldsAreTruthfulAndComplete()
         {104, QStringLiteral("الدعاء إذا نزل منزلا في سفر أو غيره")}};
     for (const auto &[num, title] : mendedTitles)
         QCOMPARE(chapterByNumber(*m_book, num)->title, title);
+}
+
+void TstShippedBook::everyBookItemHasItsReferences()
+{
+    int arabic = 0;
+    int english = 0;
+    for (const DhikrItem *item : allItems(*m_book)) {
+        const QString id = QString::number(item->id);
+        if (item->id <= 267) {
+            QVERIFY2(!item->takhreej.isEmpty(), qPrintable(id + QStringLiteral(" has no reference line")));
+            ++arabic;
+            english += item->takhreejEn.isEmpty() ? 0 : 1;
+        } else if (item->fromBook) {
+            const DhikrItem *original = itemById(*m_book, *item->fromBook);
+            QVERIFY(original);
+            QCOMPARE(item->takhreej, original->takhreej);
+            QCOMPARE(item->takhreejEn, original->takhreejEn);
+        } else {
+            QVERIFY2(item->takhreej.isEmpty() && item->takhreejEn.isEmpty(), qPrintable(id));
+        }
+        QVERIFY2(item->takhreejEn.isEmpty() || !item->takhreej.isEmpty(),
+                 qPrintable(id + QStringLiteral(": English reference lines without Arabic ones")));
+        for (const QStringList &lines : {item->takhreej, item->takhreejEn, item->fadl}) {
+            for (const QString &line : lines) {
+                QVERIFY2(!line.isEmpty() && line == line.trimmed(), qPrintable(id + QStringLiteral(": \"") + line + u'"'));
+                QVERIFY2(!line.contains(u'\n'), qPrintable(id));
+            }
+        }
+    }
+    QCOMPARE(arabic, 267);
+    QCOMPARE(english, 87);
+}
+
+// Every reference line is the source's own, bar the mends and the lines that are no
+// citation; none is lost, reordered or reworded.
+void TstShippedBook::referenceLinesAreTheSourcesOwn()
+{
+    const QJsonObject source = QJsonDocument::fromJson(readFile(QStringLiteral("content/source/refs.json"))).object();
+    QCOMPARE(source.size(), 267);
+    const QList<QPair<QString, QString>> mends{{QStringLiteral("البخاري مع الفتح 3/ 144"), QStringLiteral("البخاري مع الفتح 3/ 39")},
+                                               {QStringLiteral("البخاري 1/ 199"), QStringLiteral("البخاري 1/ 99")},
+                                               {QStringLiteral("أبو داود 4/ 418"), QStringLiteral("أبو داود 4/ 318")},
+                                               {QStringLiteral("مسلم 3/ 126"), QStringLiteral("مسلم 3/ 1626")}};
+    const QStringList labels{QStringLiteral("عَشرَ مَرَّاتٍ:"), QStringLiteral("أو مرة واحدة عند الكسل")};
+    const QString virtue98 = QStringLiteral("من صلى علي حين يُصبح عشرًا، وحين يُمسي عشرًا أدركتهُ شفاعتي يوم القيامة");
+
+    for (qint64 id = 1; id <= 267; ++id) {
+        const QJsonObject entry = source.value(QString::number(id)).toObject();
+        QStringList arabic;
+        for (const QJsonValue &v : entry.value(u"ar").toArray()) {
+            QString line = v.toString();
+            for (const auto &[wrong, right] : mends)
+                line.replace(wrong, right);
+            if (!labels.contains(line) && line != virtue98)
+                arabic.append(line);
+        }
+        QStringList english;
+        for (const QJsonValue &v : entry.value(u"en").toArray())
+            english.append(v.toString());
+
+        const DhikrItem *item = itemById(*m_book, id);
+        QVERIFY(item);
+        QCOMPARE(item->takhreej, arabic);
+        QCOMPARE(item->takhreejEn, english);
+        QCOMPARE(item->fadl, id == 98 ? QStringList{virtue98} : QStringList());
+    }
+}
+
+void TstShippedBook::referenceTyposStayMended_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("2 Fath 3/39") << qint64(2) << QStringLiteral("3/ 144") << QStringLiteral("البخاري مع الفتح 3/ 39 ");
+    QTest::newRow("34 Bukhari 1/99") << qint64(34) << QStringLiteral("1/ 199") << QStringLiteral("البخاري 1/ 99 ");
+    QTest::newRow("87 Abu Dawud 4/318") << qint64(87) << QStringLiteral("4/ 418") << QStringLiteral("أبو داود 4/ 318 ");
+    QTest::newRow("183 Muslim 3/1626") << qint64(183) << QStringLiteral("3/ 126") << QStringLiteral("مسلم 3/ 1626");
+}
+
+void TstShippedBook::referenceTyposStayMended()
+{
+    QFETCH(qint64, id);
+    QFETCH(QString, wrong);
+    QFETCH(QString, mended);
+    const DhikrItem *item = itemById(*m_book, id);
+    QVERIFY(item);
+    const QString lines = item->takhreej.join(u'\n');
+    QVERIFY2(lines.contains(mended), qPrintable(lines));
+    qsizetype at = lines.indexOf(wrong);
+    while (at >= 0) {
+        // "3/ 126" inside "3/ 1260" would be another page, not the slip.
+        const qsizetype end = at + wrong.size();
+        QVERIFY2(end < lines.size() && lines.at(end).isDigit(), qPrintable(lines));
+        at = lines.indexOf(wrong, end);
+    }
+}
+
+void TstShippedBook::fullCopyEndsWithTheReference_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("reference"); // between the brackets
+    const auto lines = [this](qint64 id) { return itemById(*m_book, id)->takhreej; };
+    const auto linesEn = [this](qint64 id) { return itemById(*m_book, id)->takhreejEn; };
+    QTest::newRow("75 Arabic: the first line") << qint64(75) << false << lines(75).first();
+    QTest::newRow("75 English: the English lines") << qint64(75) << true << linesEn(75).join(u'\n');
+    QTest::newRow("92 Arabic: first citation, not the label") << qint64(92) << false << lines(92).first();
+    QTest::newRow("183 English without English lines: the Arabic one") << qint64(183) << true << lines(183).first();
+    QTest::newRow("267 Arabic") << qint64(267) << false << lines(267).first();
+}
+
+void TstShippedBook::fullCopyEndsWithTheReference()
+{
+    QFETCH(qint64, id);
+    QFETCH(bool, english);
+    QFETCH(QString, reference);
+    const DhikrItem *item = itemById(*m_book, id);
+    QVERIFY(item && !reference.isEmpty());
+    const QString copy = copyText(*item, english ? UiLanguage::En : UiLanguage::Ar, *m_book);
+    const QString footer = english ? QStringLiteral("\n\n— Dalmeer (") : QStringLiteral("\n\n— دالمير (");
+    const qsizetype footerAt = copy.lastIndexOf(footer);
+    QVERIFY2(footerAt > 0, qPrintable(copy));
+    QVERIFY2(copy.left(footerAt).endsWith(QStringLiteral("\n\n[") + reference + u']'), qPrintable(copy));
+    // The sentence above the boxes names the book's own number.
+    QVERIFY(referenceLine(*item, UiLanguage::En).endsWith(QStringLiteral("No. ") + QString::number(id)));
 }
 
 QTEST_GUILESS_MAIN(TstShippedBook)

@@ -1,8 +1,15 @@
 #include "contentfixtures.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ContentFixtures;
@@ -23,6 +30,9 @@ private slots:
     void loaderReadsOnlyOnce();
     void loaderReportsUnreadableFile_data();
     void loaderReportsUnreadableFile();
+    void loaderReadsOnlyARegularFileWithinTheCap_data();
+    void loaderReadsOnlyARegularFileWithinTheCap();
+    void fifoWithASilentWriterNeverBlocks();
     void shippedContentMatchesBuiltInDigest();
 };
 
@@ -222,7 +232,6 @@ void TestContentLoader::loaderReportsDigestAndContent()
 
     ContentLoader loader(path, sha256(bytesOf(minimalRoot())));
     QFuture<ContentLoadResult> future = loader.load();
-    QCOMPARE(loader.digestOk(), digestOk); // known before the parse is awaited
     const ContentLoadResult result = future.result();
     QCOMPARE(result.digestOk, digestOk);
     QCOMPARE(bool(result.content), parses);
@@ -273,8 +282,87 @@ void TestContentLoader::loaderReportsUnreadableFile()
     const ContentLoadResult result = loader.load().result();
     QVERIFY(!result.content);
     QVERIFY(!result.digestOk);
-    QVERIFY(!loader.digestOk());
     QVERIFY2(result.error.startsWith(u"cannot read "_s + path), qPrintable(result.error));
+}
+
+void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("error"); // empty: the file is read
+
+    const qint64 cap = bytesOf(minimalRoot()).size();
+    QTest::newRow("exactly the cap") << u"file"_s << cap << QString();
+    QTest::newRow("one byte over the cap") << u"file"_s << cap + 1 << u"larger than %1 bytes"_s.arg(cap);
+    QTest::newRow("a gigabyte, sparse") << u"file"_s << (qint64(1) << 30) << u"larger than %1 bytes"_s.arg(cap);
+    QTest::newRow("link to /dev/zero") << u"/dev/zero"_s << qint64(0) << u"not a regular file"_s;
+    QTest::newRow("link to /dev/urandom") << u"/dev/urandom"_s << qint64(0) << u"not a regular file"_s;
+    QTest::newRow("fifo with no writer") << u"fifo"_s << qint64(0) << u"not a regular file"_s;
+}
+
+void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("content.json");
+    QByteArray bytes = bytesOf(minimalRoot());
+    const qint64 cap = bytes.size();
+    if (kind == "file"_L1) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (size <= cap) {
+            bytes.append(QByteArray(size - bytes.size(), ' '));
+            file.write(bytes);
+        } else {
+            QVERIFY(file.resize(size)); // sparse: no disk space, and never read
+        }
+    } else if (kind == "fifo"_L1) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else {
+        QVERIFY(QFile::link(kind, path));
+    }
+
+    if (!error.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^nuralin: cannot read .*content\\.json: "_s + error + u"$"_s));
+    ContentLoader loader(path, sha256(bytes), cap);
+    const ContentLoadResult result = loader.load().result();
+    if (error.isEmpty()) {
+        QVERIFY2(result.content, qPrintable(result.error));
+        QVERIFY(result.digestOk);
+    } else {
+        QVERIFY(!result.content);
+        QVERIFY(!result.digestOk);
+        QCOMPARE(result.error, u"cannot read %1: %2"_s.arg(path, error));
+    }
+#else
+    QSKIP("FIFOs and device links are Unix things");
+#endif
+}
+
+void TestContentLoader::fifoWithASilentWriterNeverBlocks()
+{
+#ifdef Q_OS_UNIX
+    // A FIFO with a writer that never writes: a plain read waits for it forever, and
+    // start-up with it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("content.json");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"not a regular file$"_s));
+    ContentLoader loader(path, sha256({}), 1024);
+    QFuture<ContentLoadResult> future = loader.load();
+    QVERIFY(!future.result().content);
+    ::close(writer);
+#else
+    QSKIP("FIFOs are a Unix thing");
+#endif
 }
 
 void TestContentLoader::shippedContentMatchesBuiltInDigest()

@@ -8,6 +8,7 @@
 #include <memory>
 
 using TestSupport::QuickHarness;
+using namespace Qt::StringLiterals;
 
 // The shared page elements as a user, a keyboard and a screen reader meet them.
 class TestSharedElements : public QObject
@@ -25,6 +26,7 @@ private slots:
     void keysActivate_data();
     void keysActivate();
     void screenReaderPress();
+    void choicesAnnounceTheirState();
     void focusRingFollowsAccent();
     void paletteIsReadOnly();
     void badge_data();
@@ -177,6 +179,74 @@ void TestSharedElements::screenReaderPress()
     QVERIFY(iface->actionInterface());
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.size(), 1);
+
+    // Disabled, it refuses the press.
+    press->setEnabled(false);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
+
+    // A control that announces it is heard as disabled and offers no action then.
+    delete m_item;
+    m_item = nullptr;
+    QVERIFY(load(R"qml(
+Item {
+    ToolbarButton { objectName: "next"; label: "Next"; iconCode: 0xF8F5 }
+})qml"));
+    QQuickItem *next = find("next");
+    QVERIFY(next);
+    QSignalSpy nextClicked(next, SIGNAL(clicked()));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(next);
+    QVERIFY(button);
+    QCOMPARE(button->text(QAccessible::Name), u"Next"_s);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QVERIFY(!button->state().disabled);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(nextClicked.size(), 1);
+    next->setEnabled(false);
+    QVERIFY(button->state().disabled);
+    QVERIFY(button->actionInterface()->actionNames().isEmpty());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(nextClicked.size(), 1);
+}
+
+void TestSharedElements::choicesAnnounceTheirState()
+{
+    // A chip of a group and a section that opens: what they show is what the bus carries,
+    // and a screen reader's toggle acts as a click does.
+    QVERIFY(load(R"qml(
+Column {
+    property int chosen: 0
+    property int clicks: 0
+    ChoiceChip { objectName: "chipA"; label: "A"; selected: parent.chosen === 0; onClicked: { parent.chosen = 0; parent.clicks++ } }
+    ChoiceChip { objectName: "chipB"; label: "B"; selected: parent.chosen === 1; onClicked: { parent.chosen = 1; parent.clicks++ } }
+    ArticleNotes { objectName: "notes"; width: 300; title: "Notes (2)"; notes: ["one", "two"] }
+})qml"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(find("chipA"));
+    QAccessibleInterface *b = QAccessible::queryAccessibleInterface(find("chipB"));
+    QVERIFY(a && b);
+    QVERIFY(a->role() == QAccessible::RadioButton || a->role() == QAccessible::CheckBox);
+    QVERIFY(a->state().checked);
+    QVERIFY(!b->state().checked);
+
+    b->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(m_item->property("chosen").toInt(), 1);
+    QVERIFY(!a->state().checked);
+    QVERIFY(b->state().checked);
+    // Toggling the chosen chip chooses it again; it stays checked.
+    b->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(m_item->property("clicks").toInt(), 2);
+    QVERIFY(b->state().checked);
+
+    QQuickItem *toggle = find("articleNotesToggle");
+    QVERIFY(toggle);
+    QAccessibleInterface *notes = QAccessible::queryAccessibleInterface(toggle);
+    QVERIFY(notes->state().checkable);
+    QVERIFY(!notes->state().checked);
+    QCOMPARE(notes->text(QAccessible::Description), u"مطوي"_s);
+    notes->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(notes->state().checked);
+    QCOMPARE(notes->text(QAccessible::Description), u"مفتوح"_s);
+    QVERIFY(find("articleNotes")->isVisible());
 }
 
 void TestSharedElements::focusRingFollowsAccent()
@@ -224,7 +294,7 @@ void TestSharedElements::badge_data()
     QTest::newRow("open, Arabic") << 33 << false << false << QStringLiteral("٣٣");
     QTest::newRow("open, English") << 33 << false << true << QStringLiteral("33");
     QTest::newRow("done, Arabic") << 7 << true << false << QStringLiteral("مكتمل");
-    QTest::newRow("done, English") << 7 << true << true << QStringLiteral("مكتمل");
+    QTest::newRow("done, English") << 7 << true << true << QStringLiteral("Completed");
 }
 
 void TestSharedElements::badge()

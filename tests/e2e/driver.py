@@ -10,7 +10,7 @@ import sys
 import pyatspi
 
 import names as N
-from nuralin_e2e import APP_TIMEOUT, E2EError, running, wait_for
+from nuralin_e2e import APP_TIMEOUT, E2EError, Program, running, wait_for
 
 
 def write_preferences(config_dir, values):
@@ -117,6 +117,46 @@ def flow_not_utf8(exe, config_dir):
     expect_error_screen(tampered_copy(exe, config_dir, lambda b: b"\xff\xfe" + b[2:]), config_dir)
 
 
+def flow_installed(exe, config_dir):
+    """The program installed in GNU directories (exe is <prefix>/bin/nuralin_desktop)
+    reaches its home screen with its icon and the window class that its menu entry
+    names; the same tree with its book altered shows only the error screen."""
+    import configparser
+    import glob
+    import shutil
+    prefix = os.path.dirname(os.path.dirname(os.path.abspath(exe)))
+    entries = glob.glob(os.path.join(prefix, "share", "applications", "*.desktop"))
+    if len(entries) != 1:
+        raise E2EError(f"expected one menu entry, found {entries!r}")
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(entries[0], encoding="utf-8")
+    wm_class = entry["Desktop Entry"]["StartupWMClass"]
+
+    with running(exe, config_dir) as program:
+        program.find("page tab", N.TABS["ar"][0])
+        (instance, klass), icon_widths = wait_for(lambda: program.window_properties(), timeout=10,
+                                                   what="the program's window")
+        if wm_class not in (instance, klass):
+            raise E2EError(f"window class {(instance, klass)!r}; the menu entry names {wm_class!r}")
+        if not icon_widths or max(icon_widths) < 48:
+            raise E2EError(f"the window's icon has the sizes {icon_widths!r}")
+        program.screenshot_if_asked()
+
+    copy = os.path.join(config_dir, "tampered")
+    shutil.copytree(prefix, copy, symlinks=True)
+    book = glob.glob(os.path.join(copy, "share", "*", "data", "dalmeer.json"))
+    if len(book) != 1:
+        raise E2EError(f"expected one installed book, found {book!r}")
+    with open(book[0], "r+b") as f:
+        content = bytearray(f.read())
+        i = content.index("الحمد".encode()) + 1
+        content[i] ^= 0x01
+        f.seek(0)
+        f.write(content)
+    expect_error_screen(os.path.join(copy, "bin", os.path.basename(exe)), config_dir)
+
+
 # --- reading: open the morning chapter, count, leave, come back ---
 
 def find_named(program, predicate, what, timeout=10):
@@ -157,6 +197,14 @@ def open_morning_chapter(program):
     program.find("push button", N.START_READING)
 
 
+def shipped_item(exe, item_id):
+    """An item of the book the program ships, as its content file holds it."""
+    path = os.path.join(os.path.dirname(exe), "data", "assets", "data", "dalmeer.json")
+    with open(path, encoding="utf-8") as f:
+        book = json.load(f)
+    return next(i for c in book["chapters"] for i in c["items"] if i["id"] == item_id)
+
+
 def read_preferences(config_dir):
     with open(os.path.join(config_dir, "nuralin", "preferences.json"), encoding="utf-8") as f:
         return json.load(f)
@@ -194,6 +242,18 @@ def flow_reading(exe, config_dir):
             raise E2EError(f"the clipboard holds {clip[:80]!r}")
         if "\n" in clip.strip() or "رقم" in clip:
             raise E2EError(f"the Arabic-only copy carries more than the text: {clip!r}")
+        # The full copy ends with the first reference line in brackets, then the footer;
+        # the card shows the reference box with the book's lines.
+        first_line = shipped_item(exe, 77)["takhreej"][0]
+        program.find("heading", N.REFERENCES_HEADING)
+        program.find("label", first_line)
+        program.press(program.find("push button", N.COPY_BUTTON))
+        program.press(program.find("push button", N.COPY_WITH_REFERENCE))
+        program.find("alert", N.COPIED_WITH_REFERENCE)
+        clip = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, timeout=10).stdout
+        if f"\n\n[{first_line}]\n\n— دالمير (" not in clip:
+            raise E2EError(f"the full copy does not end with its reference: {clip!r}")
 
     prefs = read_preferences(config_dir)
     if prefs.get("lastCh") != 27 or prefs.get("lastIx") != 2:
@@ -422,7 +482,466 @@ def flow_settings(exe, config_dir):
             except (OSError, ValueError):
                 return None  # not written yet
         wait_for(stored_lang, timeout=10, what="the language written to the preferences")
+        # The updates row reads as one line and offers its "Check" button to a screen reader.
+        find_where(program, lambda n: n.name == N.UPDATES_ROW_EN, "the updates row")
+        find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.UPDATES_CHECK_EN,
+                   "the updates row's Check button")
         program.screenshot_if_asked()
+
+
+def read_reminder_schedule(config_dir):
+    path = os.path.join(config_dir, "data", "nuralin", "reminders.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None  # not written yet
+
+
+def wait_for_schedule(config_dir, predicate, what):
+    def check():
+        schedule = read_reminder_schedule(config_dir)
+        return schedule if schedule is not None and predicate(schedule) else None
+    return wait_for(check, timeout=10, what=what)
+
+
+def local_times(schedule):
+    from datetime import datetime
+    return {datetime.fromisoformat(n["at"].replace("Z", "+00:00")).astimezone().strftime("%H:%M")
+            for n in schedule["notifications"]}
+
+
+def flow_reminders(exe, config_dir):
+    """Turning the morning reminder on hands the schedule to the reminder agent's file;
+    the dial picker takes a typed time; a language change renews the texts; turning the
+    reminder off empties the schedule."""
+    write_preferences(config_dir, {"lang": "en"})
+    shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
+    with running(exe, config_dir) as program:
+        program.find("page tab", "Home")
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "Settings"
+                                 and is_showing(n), "the settings button of the home header"))
+        switch = find_where(program, lambda n: n.name == "Morning Adhkar" and n.getRoleName() != "label",
+                            "the morning reminder switch")
+        if read_reminder_schedule(config_dir) is not None:
+            raise E2EError("a schedule was written while every reminder was off")
+        program.press(switch)
+        schedule = wait_for_schedule(config_dir, lambda s: len(s["notifications"]) in (20, 21),
+                                     "the morning reminders in the schedule file")
+        if schedule["app"] != "نورالين" or {n["title"] for n in schedule["notifications"]} != {"Morning Adhkar"}:
+            raise E2EError(f"unexpected schedule {schedule!r}")
+        if local_times(schedule) != {"06:30"}:
+            raise E2EError(f"morning reminders at {local_times(schedule)}, expected 06:30")
+
+        time_button = find_named(program, lambda name: name.startswith("Change the time of Morning Adhkar"),
+                                 "the morning time button")
+        program.press(time_button)
+        find_where(program, lambda n: n.name == "Hour 6 AM" and is_showing(n), "the dial on the hours")
+        focus_program_window(program)
+        if shot:
+            program.screenshot(shot.replace(".png", "-picker-en.png"))
+        subprocess.run(["xdotool", "type", "--delay", "120", "0745"], check=True)
+        press_key("Return")
+        wait_for_schedule(config_dir, lambda s: local_times(s) == {"07:45"}, "the reminders moved to 07:45")
+        if shot:
+            time.sleep(0.5)
+            program.screenshot(shot.replace(".png", "-rows-en.png"))
+
+        program.press(find_where(program, lambda n: n.name == "App Language / لغة التطبيق",
+                                 "the language switch"))
+        wait_for_schedule(config_dir, lambda s: {n["title"] for n in s["notifications"]} == {"أذكار الصباح"},
+                          "the reminders renewed in Arabic")
+        if shot:
+            program.press(find_named(program, lambda name: name.startswith("تغيير وقت أذكار الصباح"),
+                                     "the morning time button in Arabic"))
+            find_where(program, lambda n: n.name == "الساعة ٧ ص" and is_showing(n), "the dial in Arabic")
+            program.screenshot(shot.replace(".png", "-picker-ar.png"))
+            press_key("Escape")
+            time.sleep(0.5)
+            program.screenshot(shot.replace(".png", "-rows-ar.png"))
+
+        program.press(find_where(program, lambda n: n.name == "أذكار الصباح" and n.getRoleName() != "label",
+                                 "the morning reminder switch in Arabic"))
+        wait_for_schedule(config_dir, lambda s: not s["notifications"], "an empty schedule")
+
+
+# --- keyboard and screen reader -------------------------------------------------------
+
+_ARABIC_DIGITS = str.maketrans("0123456789", "٠١٢٣٤٥٦٧٨٩")
+
+
+def arabic_digits(n):
+    return str(n).translate(_ARABIC_DIGITS)
+
+
+def morning_items():
+    root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "data", "dalmeer.json")
+    with open(root, encoding="utf-8") as f:
+        book = json.load(f)
+    return next(c for c in book["chapters"] if c["num"] == 27)["items"]
+
+
+def spoken(text):
+    """What a screen reader should hear of a book text, written out again from the
+    rule: end-of-verse signs read as "(الآية N)", pause marks and no-break spaces go."""
+    text = re.sub("[ \u00a0]*[\u06d6-\u06dc]", "", text)
+    text = re.sub("[ \u00a0]*\u06dd([\u0660-\u0669]+)", r" (الآية \1)", text)
+    return re.sub(r"\s+", " ", text).strip()
+
+
+def window_extents(program):
+    frame = program.app.getChildAtIndex(0)
+    return frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def on_screen(program, node):
+    """Whether the node is shown whole inside the program's window."""
+    w = window_extents(program)
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (is_showing(node) and e.width > 0 and e.height > 0 and e.x >= w.x and e.y >= w.y
+            and e.x + e.width <= w.x + w.width and e.y + e.height <= w.y + w.height)
+
+
+def in_window_column(program, node):
+    """Whether the node lies across the window's width (the card on show, not one of
+    its neighbours beside the window), however far down."""
+    w = window_extents(program)
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.width > 0 and e.x >= w.x and e.x + e.width <= w.x + w.width
+
+
+def is_focused(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
+def is_checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def is_sensitive(node):
+    state = node.getState()
+    return state.contains(pyatspi.STATE_SENSITIVE) or state.contains(pyatspi.STATE_ENABLED)
+
+
+def ancestor(node, predicate):
+    node = node.parent
+    while node is not None:
+        if _safe(predicate, node):
+            return node
+        node = node.parent
+    return None
+
+
+def focused_in(scope, predicate=lambda n: True):
+    return pyatspi.findDescendant(scope, lambda n: _safe(lambda m: is_focused(m) and predicate(m), n),
+                                  breadth_first=True)
+
+
+def tab_until(program, scope, predicate, what, limit=30, key="Tab"):
+    """Presses `key` until the focused control inside `scope` satisfies `predicate`."""
+    for _ in range(limit):
+        press_key(key)
+        try:
+            return wait_for(lambda: focused_in(scope, predicate), timeout=1.5, interval=0.05, what=what)
+        except E2EError:
+            continue
+    raise E2EError(f"{key} never reached {what}")
+
+
+def do_action(node, name):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i).lower() == name:
+            actions.doAction(i)
+            return
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    raise E2EError(f"{node.name!r} has no {name!r} action (it has {names})")
+
+
+def refuse_actions(node):
+    """A disabled control offers a screen reader nothing to run, and running its actions
+    anyway changes nothing."""
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if any(n.lower() in ("press", "click", "activate", "toggle") for n in names):
+        raise E2EError(f"the disabled {node.name!r} offers {names}")
+    for i in range(actions.nActions):
+        actions.doAction(i)
+    time.sleep(0.5)
+
+
+def flow_keyboard(exe, config_dir):
+    """Home to a completed remembrance and back with the keyboard alone: every row of
+    the morning chapter is reached by Tab and shown, a long card scrolls by keys, and
+    Alt+Left and the mouse's back button lead back."""
+    write_preferences(config_dir, {"textScale": 2.0})  # the first card then runs past the window
+    with running(exe, config_dir) as program:
+        program.find("page tab", N.TABS["ar"][0])
+        focus_program_window(program)
+        tab_until(program, program.app, lambda n: n.name == N.MORNING_TILE, "the morning tile")
+        press_key("Return")
+        start = program.find("push button", "ابدأ القراءة")
+        rows = ancestor(start, lambda n: n.getRoleName() == "list") or start.parent.parent
+        items = morning_items()
+        for k in range(1, len(items) + 1):
+            prefix = arabic_digits(k) + "، "
+            row = tab_until(program, rows, lambda n: n.name.startswith(prefix), f"row {k}", limit=3)
+            wait_for(lambda: on_screen(program, row), timeout=3, what=f"row {k} on screen")
+        if len(items) != 24:
+            raise E2EError(f"the morning chapter has {len(items)} remembrances, expected 24")
+        # Back up to row 21 (said once) and complete it.
+        row = tab_until(program, rows, lambda n: n.name.startswith("٢١، "), "row 21", limit=4, key="shift+Tab")
+        wait_for(lambda: on_screen(program, row), timeout=3, what="row 21 on screen")
+        press_key("Return")
+        program.find("label", "٢١ / ٢٤")
+        press_key("space")
+        # Completed: the reader turns to the next one by itself.
+        program.find("label", "٢٢ / ٢٤", timeout=10)
+
+        # The first card is long: Page Down and Down scroll it, Up comes back.
+        press_key("Home")
+        program.find("label", "١ / ٢٤")
+        text = find_where(program, lambda n: n.name == "نص الذكر" and in_window_column(program, n),
+                          "the first card's text")
+        top = text.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+        press_key("Page_Down")
+        wait_for(lambda: text.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y < top - 100, timeout=5,
+                 what="Page Down to scroll the card")
+        low = text.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+        press_key("Up")
+        wait_for(lambda: text.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y > low, timeout=5,
+                 what="Up to scroll the card back")
+        program.find("label", "١ / ٢٤")  # the arrows scrolled, they did not turn the page
+
+        press_key("alt+Left")
+        row = find_where(program, lambda n: n.name.startswith("٢١، ") and is_showing(n), "the chapter again")
+        if "تمّ" not in row.name:
+            raise E2EError(f"row 21 does not read as done: {row.name!r}")
+        focus_program_window(program)
+        subprocess.run(["xdotool", "click", "8"], check=True)
+        find_where(program, lambda n: n.name == N.MORNING_TILE and is_showing(n), "home after the back button")
+        wait_for(lambda: not is_showing(start), timeout=5, what="the chapter page to close")
+
+
+def flow_kill_probe(exe, config_dir, kills=20):
+    """SIGKILL at random moments while counting on the tasbeeh page: after every kill
+    the preferences file is a valid object whose total never went back, and the next
+    start (a fresh lock, a socket left behind) runs."""
+    import random
+    import threading
+    rng = random.Random(int(os.environ.get("NURALIN_KILL_SEED", "18")))
+    write_preferences(config_dir, {"lang": "en"})
+    stored_total = 0
+    losses = []
+    for run in range(kills):
+        program = Program(exe, config_dir)
+        try:
+            program.find_app()
+            program.press(program.find("page tab", "Tasbeeh"))
+            area = find_where(program, lambda n: n.getRoleName() == "push button" and
+                              n.name.startswith("Tasbeeh: ") and is_showing(n), "the counting area")
+            delay = rng.uniform(0.05, 1.2)
+            timer = threading.Timer(delay, program.proc.kill)
+            acknowledged = 0
+            timer.start()
+            try:
+                while program.proc.poll() is None and acknowledged < 400:
+                    program.press(area)  # returns once the program has taken the press
+                    acknowledged += 1
+            except Exception:
+                pass  # the program died under the press
+            timer.join()
+            program.proc.wait()
+        finally:
+            program.kill()
+        try:
+            values = read_preferences(config_dir)
+        except FileNotFoundError:
+            values = {}
+        except ValueError as e:
+            raise E2EError(f"run {run}: the preferences file is not valid JSON after SIGKILL: {e}")
+        if not isinstance(values, dict) or values.get("lang") != "en":
+            raise E2EError(f"run {run}: the preferences lost their content: {values!r}")
+        total = values.get("tsbAll", 0)
+        if total < stored_total:
+            raise E2EError(f"run {run}: the stored total went back from {stored_total} to {total}")
+        if total > stored_total + acknowledged:
+            raise E2EError(f"run {run}: {total - stored_total} counts stored for {acknowledged} presses")
+        losses.append(stored_total + acknowledged - total)
+        stored_total = total
+    print(f"{kills} kills; presses lost per kill: {sorted(losses)}; total stored {stored_total}")
+
+
+def card_texts(program):
+    """The texts of the card on show, in the order the accessibility tree gives them
+    (the pager keeps the neighbouring cards too, beside the window)."""
+    find_where(program, lambda n: n.name == "نص الذكر" and in_window_column(program, n), "the card on show")
+    w = window_extents(program)
+
+    def on_this_card(node):
+        if node.getRoleName() not in ("label", "heading"):
+            return False
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.width > 0 and e.x >= w.x and e.x + e.width <= w.x + w.width and e.y >= w.y + 100
+    found = pyatspi.findAllDescendants(program.app, lambda n: _safe(on_this_card, n))
+    return [(n.getRoleName(), n.name, n.description) for n in found]
+
+
+def expect_in_order(texts, expected, what):
+    names = [name for _, name, _ in texts]
+    at = 0
+    for want in expected:
+        try:
+            at = names.index(want, at) + 1
+        except ValueError:
+            raise E2EError(f"{what}: {want!r} missing or out of order in {names}")
+
+
+def flow_screen_reader(exe, config_dir):
+    """What a screen reader finds: the empty favourites, a whole card's text as the
+    content file has it, headings with names, a disabled Next that refuses a press, and
+    the counter's reset as an action."""
+    with running(exe, config_dir) as program:
+        program.press(program.find("page tab", "المفضلة"))
+        for text in ("ليس لديك أذكار مفضلة بعد", "اضغط على رمز القلب في أي ذكر لحفظه هنا"):
+            find_where(program, lambda n: n.name == text and is_showing(n), f"the empty favourites text {text!r}")
+        program.press(program.find("page tab", "الرئيسية"))
+        open_morning_chapter(program)
+        items = morning_items()
+
+        # The first remembrance: a verse with its number, read cleanly.
+        program.press(find_named(program, lambda n: n.startswith("١، "), "row 1"))
+        program.find("label", "١ / ٢٤")
+        texts = card_texts(program)
+        main = next(d for role, name, d in texts if name == "نص الذكر")
+        if re.sub(r"\s+", " ", main).strip() != spoken(items[0]["text"]):
+            raise E2EError(f"the card's text reads\n {main!r}\nnot\n {spoken(items[0]['text'])!r}")
+        if any(c in main for c in "\u00a0\u06dd\u06d6\u06d7\u06d8\u06d9\u06da\u06db\u06dc") or "الآية ٢٥٥" not in main:
+            raise E2EError(f"the card's text carries signs instead of words: {main!r}")
+        expect_in_order(texts, ["نص الذكر", "مرة واحدة", f"رقم {arabic_digits(items[0]['id'])} في الكتاب"],
+                        "the first card")
+        for role, name, _ in texts:
+            if role == "heading" and not name:
+                raise E2EError("a heading of the card has no name")
+        program.press(program.find("push button", "رجوع"))
+
+        # The third has an evening wording below its chips, under its own heading.
+        program.press(find_named(program, lambda n: n.startswith("٣، "), "row 3"))
+        program.find("label", "٣ / ٢٤")
+        texts = card_texts(program)
+        evening = " ".join(items[2]["evening"])
+        expect_in_order(texts, ["نص الذكر", "مرة واحدة", "وإذا أمسى قال", evening], "the card's evening wording")
+        if not any(role == "heading" and name == "وإذا أمسى قال" for role, name, _ in texts):
+            raise E2EError("the evening wording's title is not a named heading")
+        main = next(d for role, name, d in texts if name == "نص الذكر")
+        if re.sub(r"\s+", " ", main).strip() != spoken(items[2]["text"]):
+            raise E2EError(f"the third card's text reads {main!r}")
+
+        # On the last page Next is disabled, and a screen reader's press does nothing.
+        focus_program_window(program)
+        press_key("End")
+        program.find("label", "٢٤ / ٢٤")
+        nxt = find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "التالي"
+                         and is_showing(n), "the Next button")
+        if is_sensitive(nxt):
+            raise E2EError("Next is announced as enabled on the last page")
+        refuse_actions(nxt)
+        program.find("label", "٢٤ / ٢٤")
+
+        # The counter's reset is an action of its own.
+        target = items[-1]["repeat"]
+        counter = program.find("push button", f"العدّاد ٠ من {arabic_digits(target)}، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        program.press(counter)
+        counter = program.find("push button", f"العدّاد ١ من {arabic_digits(target)}، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        do_action(counter, "decrease")
+        program.find("push button", f"العدّاد ٠ من {arabic_digits(target)}، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+
+
+CHECKABLE = ("radio button", "check box")
+
+
+def radio_states(program, names):
+    """The checked state of each chip, found as a checkable control by its name."""
+    nodes = [find_where(program, lambda n, name=name: n.getRoleName() in CHECKABLE and n.name == name,
+                        f"the checkable chip {name!r}", timeout=8) for name in names]
+    return [is_checked(n) for n in nodes]
+
+
+def flow_controls(exe, config_dir):
+    """Every chip's selected state and every slider's value as the bus carries them; a
+    disabled switch refuses a screen reader's toggle; the selected tasbeeh phrase is on
+    show when the tab opens."""
+    write_preferences(config_dir, {"tsbP": 8, "tsbT": 100})
+    with running(exe, config_dir) as program:
+        program.press(program.find("page tab", "المسبحة"))
+        phrases = ["سُبْحَانَ اللَّهِ", "اللَّهُمَّ صَلِّ وَسَلِّمْ عَلَى نَبِيِّنَا مُحَمَّدٍ"]
+        last = find_where(program, lambda n: n.name == phrases[1] and n.getRoleName() in CHECKABLE,
+                          "the last phrase chip")
+        wait_for(lambda: on_screen(program, last), timeout=5, what="the selected phrase chip on show")
+        if radio_states(program, phrases) != [False, True]:
+            raise E2EError("the phrase chips do not show the stored phrase as checked")
+        targets = ["٣٣", "١٠٠", "١٠٠٠", "بلا حدّ"]
+        if radio_states(program, targets) != [False, True, False, False]:
+            raise E2EError("the target chips do not show the stored target as checked")
+        program.press(find_where(program, lambda n: n.name == "٣٣" and n.getRoleName() in CHECKABLE,
+                                 "the 33 chip"))
+        wait_for(lambda: radio_states(program, targets) == [True, False, False, False], timeout=5,
+                 what="the 33 chip checked")
+
+        program.press(program.find("page tab", "الرئيسية"))
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "الإعدادات"
+                                 and is_showing(n), "the settings button"))
+        fonts = ["واضح (الافتراضي)", "أميري الكلاسيكي"]
+        themes = ["تلقائي حسب الجهاز", "نهاري", "ليلي", "أسود (يوفّر البطارية)", "ورقي دافئ", "تباين عالٍ"]
+        swatches = ["اللون زمردي", "اللون ياقوتي", "اللون ذهبي", "اللون وردي"]
+        if radio_states(program, fonts) != [True, False]:
+            raise E2EError("the font chips do not show the default font as checked")
+        if radio_states(program, themes) != [True] + [False] * 5:
+            raise E2EError("the theme chips do not show the default theme as checked")
+        if radio_states(program, swatches) != [True, False, False, False]:
+            raise E2EError("the colour swatches do not show the default accent as checked")
+        program.press(find_where(program, lambda n: n.name == "ليلي" and is_showing(n), "the night chip"))
+        wait_for(lambda: radio_states(program, themes) == [False, False, True, False, False, False], timeout=5,
+                 what="the night chip checked")
+        do_action(find_where(program, lambda n: n.name == "اللون ذهبي" and is_showing(n), "the gold swatch"),
+                  "toggle")
+        wait_for(lambda: radio_states(program, swatches) == [False, False, True, False], timeout=5,
+                 what="the gold swatch checked")
+
+        def slider(name):
+            return find_where(program, lambda n: n.getRoleName() == "slider" and n.name == name and is_showing(n),
+                              f"the slider {name!r}")
+        for name, value, low, high in (("حجم الخط", 100, 80, 260), ("تباعد الأسطر", 2.0, 1.6, 2.8)):
+            v = slider(name).queryValue()
+            got = (v.currentValue, v.minimumValue, v.maximumValue)
+            if any(abs(a - b) > 1e-6 for a, b in zip(got, (value, low, high))):
+                raise E2EError(f"the slider {name!r} reads {got}, expected {(value, low, high)}")
+        do_action(slider("حجم الخط"), "increase")
+        wait_for(lambda: abs(slider("حجم الخط").queryValue().currentValue - 120) < 1e-6, timeout=5,
+                 what="the font size to read 120")
+
+        def stored(key, value):
+            try:
+                return read_preferences(config_dir).get(key) == value
+            except (OSError, ValueError):
+                return False
+        wait_for(lambda: stored("textScale", 1.2) and stored("theme", 2) and stored("accent", 2), timeout=10,
+                 what="the choices written to the preferences")
+
+        motion = find_where(program, lambda n: n.name == "تقليل الحركة", "the reduce-motion switch")
+        program.press(motion)
+        ripples = find_where(program, lambda n: n.name == "موجة الماء عند اللمس", "the ripples switch")
+        wait_for(lambda: not is_sensitive(ripples), timeout=5, what="the ripples switch to be disabled")
+        was = is_checked(ripples)
+        refuse_actions(ripples)
+        if is_checked(ripples) != was:
+            raise E2EError("a screen reader changed the disabled ripples switch")
+        wait_for(lambda: stored("reduceMotion", True), timeout=10, what="reduce motion written")
+        if read_preferences(config_dir).get("ripples", True) is not True:
+            raise E2EError("the disabled ripples switch was written")
 
 
 FLOWS = {
@@ -431,10 +950,16 @@ FLOWS = {
     "reading": flow_reading,
     "home": flow_home,
     "tampered": flow_tampered,
+    "installed": flow_installed,
     "not-utf8": flow_not_utf8,
     "search": flow_search,
     "tasbeeh": flow_tasbeeh,
     "settings": flow_settings,
+    "reminders": flow_reminders,
+    "kill-probe": flow_kill_probe,
+    "keyboard": flow_keyboard,
+    "screen-reader": flow_screen_reader,
+    "controls": flow_controls,
 }
 
 

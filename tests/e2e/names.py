@@ -69,3 +69,9 @@ TASBEEH_NEXT_ROUND = "of 33 • round 2"
 
 SETTINGS = {"ar": "الإعدادات", "en": "Settings"}
 LANGUAGE_SWITCH = {"ar": "لغة التطبيق / App Language", "en": "App Language / لغة التطبيق"}
+REFERENCES_HEADING = "التوثيق"
+COPY_WITH_REFERENCE = "النص مع مرجعه"
+COPIED_WITH_REFERENCE = "نُسخ الذكر مع مرجعه"
+
+UPDATES_ROW_EN = "Updates, Current version 1.0.0 • checked automatically once a day"
+UPDATES_CHECK_EN = "Check"

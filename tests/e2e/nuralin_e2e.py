@@ -26,15 +26,40 @@ def wait_for(predicate, timeout=APP_TIMEOUT, interval=0.1, what="condition"):
     raise E2EError(f"timed out waiting for {what}")
 
 
+def stamp_update_check(config_dir):
+    """Records an automatic update check made just now, so the program under test
+    stays offline instead of asking the real update site."""
+    import json
+    import time
+    folder = os.path.join(config_dir, "nuralin")
+    path = os.path.join(folder, "preferences.json")
+    values = {}
+    if os.path.exists(path):
+        try:
+            with open(path, encoding="utf-8") as f:
+                values = json.load(f)
+        except ValueError:
+            return  # a damaged file is what the test means to give the program
+    if not isinstance(values, dict) or "updChecked" in values:
+        return
+    values["updChecked"] = int(time.time() * 1000)
+    os.makedirs(folder, exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(values, f)
+
+
 class Program:
     """The started program and its accessibility tree."""
 
     def __init__(self, exe, config_dir, extra_env=None):
+        stamp_update_check(config_dir)
         env = dict(os.environ)
         env.update({
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_QPA_PLATFORM": "xcb",
             "XDG_CONFIG_HOME": config_dir,
+            # Reminders write their schedule under the data folder: keep it in the run's.
+            "XDG_DATA_HOME": os.path.join(config_dir, "data"),
             "QT_QUICK_BACKEND": "software",
         })
         env.update(extra_env or {})
@@ -130,6 +155,29 @@ class Program:
         d.close()
         if not sent:
             raise E2EError("no top-level window of the program found")
+
+    def window_properties(self):
+        """(WM_CLASS, widths of the _NET_WM_ICON images) of the program's shown
+        top-level window."""
+        d = display.Display()
+        try:
+            net_pid = d.intern_atom("_NET_WM_PID")
+            net_icon = d.intern_atom("_NET_WM_ICON")
+            for w in d.screen().root.query_tree().children:
+                prop = w.get_full_property(net_pid, X.AnyPropertyType)
+                if prop is None or prop.value[0] != self.proc.pid:
+                    continue
+                if w.get_attributes().map_state != X.IsViewable:
+                    continue
+                icon = w.get_full_property(net_icon, X.AnyPropertyType)
+                widths, data, i = [], list(icon.value) if icon else [], 0
+                while i + 1 < len(data):  # width, height, then width × height pixels
+                    widths.append(data[i])
+                    i += 2 + data[i] * data[i + 1]
+                return w.get_wm_class(), widths
+            raise E2EError("no shown top-level window of the program found")
+        finally:
+            d.close()
 
     def wait_exit(self, timeout=15):
         try:

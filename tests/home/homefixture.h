@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookbuilder.h"
+#include "smallbook.h"
 
 namespace HomeFixture {
 
@@ -9,7 +9,7 @@ namespace HomeFixture {
 inline std::shared_ptr<BookContent> smallBook()
 {
     const QString text = QStringLiteral("نص");
-    return BookBuilder()
+    return SmallBook()
             .chapter(1, QStringLiteral("الباب الأول"))
             .item(1, text).item(2, text).item(3, text).item(4, text)
             .chapter(2, QStringLiteral("باب فارغ"))

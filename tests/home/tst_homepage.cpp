@@ -1,6 +1,7 @@
 // The home and index pages as a keyboard user and a screen reader meet them: the
 // order of the tiles, where each tap leads, the continue card, the "Now" badge and
 // the index rows. Pushed pages are recorded, not opened.
+#include "core/keyboardfocus.h"
 #include "core/collections.h"
 #include "home/dayperiodclock.h"
 #include "quickharness.h"
@@ -85,15 +86,16 @@ void TestHomePage::tabVisitsEveryTileInOrder()
         QCOMPARE(tile->property("text").toString(), labels.at(i));
     }
 
-    // Without a stored position the card is only a sliver of space, and the update
-    // banner's place is there, empty.
+    // Without a stored position the card is only a sliver of space, and with no update
+    // the banner takes none.
     QQuickItem *card = find("continueCard");
     QVERIFY(card);
     QVERIFY(!card->isVisible());
     QCOMPARE(card->parentItem()->height(), 4.0);
-    QQuickItem *slot = find("updateBannerSlot");
-    QVERIFY(slot);
-    QCOMPARE(slot->height(), 0.0);
+    QQuickItem *banner = find("updateBanner");
+    QVERIFY(banner);
+    QVERIFY(!banner->isVisible());
+    QCOMPARE(banner->height(), 0.0);
 
     // The last tile is scrolled into view when it takes the focus.
     QQuickItem *scroller = find("homeScroller");
@@ -222,6 +224,8 @@ void TestHomePage::indexListsEveryChapterAndOpensIt()
                                                      + dhikrCountPhrase(one.items.size(), UiLanguage::Ar));
 
     // Tab runs from the search button through the rows, the list following along.
+    KeyboardFocus keys; // as the program's window has it
+    keys.follow(m_quick->window());
     QCOMPARE(tabChain(3), (QStringList{"indexSearchButton", "chapterRow1", "chapterRow2"}));
     for (int i = 0; i < 61; ++i)
         QTest::keyClick(m_quick->window(), Qt::Key_Tab);

@@ -7,7 +7,6 @@
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +56,9 @@ private slots:
     void runsOnlyWhenAnimatedAndMotionAllowed();
     void tRunsThereAndBackInFourteenSecondsEach_data();
     void tRunsThereAndBackInFourteenSecondsEach();
+    void stepsFollowHowFarTheSceneMoves_data();
+    void stepsFollowHowFarTheSceneMoves();
+    void stopsWhileItsWindowIsNotExposed();
     void tAdvancesWhileRunningAndStandsStillWhenReduced();
     void lightTextFollowsKeyAndTheme();
     void itemInAWindowShowsThePainting();
@@ -170,25 +172,75 @@ void TestSceneItem::runsOnlyWhenAnimatedAndMotionAllowed()
 void TestSceneItem::tRunsThereAndBackInFourteenSecondsEach_data()
 {
     QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("stepMs");
     QTest::addColumn<qreal>("t");
-    QTest::newRow("start") << 0 << 0.0;
-    QTest::newRow("halfway out") << 7000 << 0.5;
-    QTest::newRow("turning point") << 14000 << 1.0;
-    QTest::newRow("halfway back") << 21000 << 0.5;
-    QTest::newRow("almost home") << 27000 << 1.0 / 14;
+    QTest::newRow("start") << 0 << 42 << 0.0;
+    QTest::newRow("halfway out") << 7000 << 100 << 0.5;
+    QTest::newRow("turning point") << 14000 << 100 << 1.0;
+    QTest::newRow("halfway back") << 21000 << 100 << 0.5;
+    QTest::newRow("almost home") << 27000 << 100 << 1.0 / 14;
+    QTest::newRow("next round") << 28000 + 7000 << 100 << 0.5;
+    // Between steps t stays at the last step reached.
+    QTest::newRow("inside a step") << 7099 << 100 << 0.5;
+    QTest::newRow("just before a step") << 6999 << 1000 << 6.0 / 14;
 }
 
 void TestSceneItem::tRunsThereAndBackInFourteenSecondsEach()
 {
     QFETCH(int, ms);
+    QFETCH(int, stepMs);
     QFETCH(qreal, t);
-    SceneView view;
-    view.setSceneKey("rain");
+    QCOMPARE(SceneView::tAt(ms, stepMs), t);
+}
+
+void TestSceneItem::stepsFollowHowFarTheSceneMoves_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("stepMs");
+    // A cloud drifting 4 % of a 400 px tile moves 16 px a leg: 32 half-pixel steps,
+    // one every 14000 / 32 = 437.5 ms, which the 42 ms grid makes 420.
+    QTest::newRow("cloud on a tile") << "morning" << QSizeF(400, 150) << 32 << 420;
+    QTest::newRow("cloud on a header") << "morning" << QSizeF(860, 220) << 69 << 210;
+    QTest::newRow("rain falls 30 % of the height") << "rain" << QSizeF(400, 150) << 90 << 168;
+    QTest::newRow("stars twinkle by opacity, whatever the size") << "stars" << QSizeF(40, 20) << 100 << 126;
+    QTest::newRow("tiny tile still moves") << "home" << QSizeF(2, 2) << 1 << 13986;
+    QTest::newRow("still scene") << "prayer" << QSizeF(400, 150) << 0 << 13986;
+}
+
+void TestSceneItem::stepsFollowHowFarTheSceneMoves()
+{
+    QFETCH(QString, key);
+    QFETCH(QSizeF, size);
+    QFETCH(int, steps);
+    QFETCH(int, stepMs);
+    QCOMPARE(sceneStepsPerLeg(key, size), steps);
+    QCOMPARE(SceneView::stepMs(steps), stepMs);
+    QCOMPARE(SceneView::stepMs(steps) % SceneView::gridMs, 0);
+}
+
+void TestSceneItem::stopsWhileItsWindowIsNotExposed()
+{
+    QQuickWindow window;
+    window.resize(200, 100);
+    SceneView view(window.contentItem());
+    view.setSize(QSizeF(200, 100));
+    view.setSceneKey("stars");
     view.setAnimated(true);
-    auto *animation = view.findChild<QVariantAnimation *>();
-    QVERIFY(animation);
-    animation->setCurrentTime(ms);
-    QVERIFY2(std::abs(view.t() - t) <= 1.0 / SceneView::stepsPerLeg, qPrintable(QString::number(view.t())));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(view.running());
+
+    // Hidden or unmapped (as a minimised window is on X11): nothing can be seen.
+    window.hide();
+    QTRY_VERIFY(!view.running());
+    const qreal frozen = view.t();
+    QTest::qWait(300);
+    QCOMPARE(view.t(), frozen);
+
+    window.show();
+    QTRY_VERIFY(view.running());
 }
 
 void TestSceneItem::tAdvancesWhileRunningAndStandsStillWhenReduced()

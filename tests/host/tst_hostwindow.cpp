@@ -38,6 +38,23 @@ private slots:
         QFETCH(std::optional<bool>, expected);
         QCOMPARE(HostWindow::darkTitleBarFrom(value), expected);
     }
+
+    void colourModeChange_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("light/dark apps switched") << "ImmersiveColorSet" << true;
+        QTest::newRow("regional settings") << "intl" << false;
+        QTest::newRow("environment") << "Environment" << false;
+        QTest::newRow("policy refresh names nothing") << "" << false;
+        QTest::newRow("another area starting alike") << "ImmersiveColorSetX" << false;
+    }
+    void colourModeChange()
+    {
+        QFETCH(QString, area);
+        QFETCH(bool, expected);
+        QCOMPARE(HostWindow::isColourModeChange(area), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestHostWindow)

@@ -6,11 +6,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <condition_variable>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -46,7 +57,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath(QStringLiteral("preferences.json"));
         QFile::remove(m_path);
-        QFile::remove(m_path + QStringLiteral(".damaged"));
+        for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::System))
+            QFile::remove(m_dir.filePath(name));
     }
 
     void roundTripAcrossInstances_data();
@@ -56,12 +68,20 @@ private slots:
     void absentFileStartsEmpty();
     void damagedFileMovedAside_data();
     void damagedFileMovedAside();
+    void fileOfExactlyTheCapLoads();
+    void threeDamagedCopiesAreKept();
     void hugeFileNotRead();
+    void notARegularFileIsMovedAside_data();
+    void notARegularFileIsMovedAside();
     void unknownAndWrongKindKeysSurviveWrites();
     void earlyWriteDoesNotReplaceFile();
     void fileIsAlwaysCompleteWhileWriting();
     void removeAndNonFiniteReal();
     void failedWriteKeepsMemory();
+    void fullDiskKeepsThePreviousFile();
+    void failedWritesAreReportedAndRetried_data();
+    void failedWritesAreReportedAndRetried();
+    void changesDuringAWriteWaitAsOneSnapshot();
     void memoryOnlyStore();
 
 private:
@@ -185,7 +205,7 @@ void TestPreferencesStore::absentFileStartsEmpty()
     QVERIFY(p.keys().isEmpty());
     p.flush();
     QVERIFY(!QFile::exists(m_path)); // nothing is written until something changes
-    QVERIFY(!QFile::exists(p.damagedFilePath()));
+    QVERIFY(p.damagedFilePath().isEmpty());
 }
 
 void TestPreferencesStore::damagedFileMovedAside_data()
@@ -207,14 +227,15 @@ void TestPreferencesStore::damagedFileMovedAside()
 {
     QFETCH(QByteArray, bytes);
     writeFile(m_path, bytes);
-    writeFile(m_path + QStringLiteral(".damaged"), "an older damaged file");
 
     PreferencesStore p(m_path);
     QVERIFY(!p.load());
     QVERIFY(p.keys().isEmpty());
     QVERIFY(!QFile::exists(m_path));
-    QCOMPARE(p.damagedFilePath(), m_path + QStringLiteral(".damaged"));
-    QCOMPARE(readAll(p.damagedFilePath()), bytes); // the newer damaged file replaces the older
+    QVERIFY2(QFileInfo(p.damagedFilePath()).fileName().startsWith(QStringLiteral("preferences.json.damaged-")),
+             qPrintable(p.damagedFilePath()));
+    QCOMPARE(readAll(p.damagedFilePath()), bytes);
+    QCOMPARE(p.damagedCopies(), QStringList {p.damagedFilePath()});
 
     // The store is usable and the next write produces a sound file.
     p.setInt(QStringLiteral("theme"), 3);
@@ -223,6 +244,55 @@ void TestPreferencesStore::damagedFileMovedAside()
     QVERIFY(again.load());
     QCOMPARE(again.getInt(QStringLiteral("theme")), std::optional<qint64>(3));
     QCOMPARE(again.keys(), QStringList {QStringLiteral("theme")});
+}
+
+void TestPreferencesStore::fileOfExactlyTheCapLoads()
+{
+    // Valid JSON padded with spaces to exactly the cap: a user's file that must load.
+    QByteArray bytes = R"({"theme": 2, "lang": "en"})";
+    bytes.append(QByteArray(PreferencesStore::maxFileSize - bytes.size(), ' '));
+    QCOMPARE(bytes.size(), PreferencesStore::maxFileSize);
+    writeFile(m_path, bytes);
+    {
+        PreferencesStore p(m_path);
+        QVERIFY(p.load());
+        QCOMPARE(p.getInt(QStringLiteral("theme")), std::optional<qint64>(2));
+        QVERIFY(p.damagedFilePath().isEmpty());
+    }
+    QCOMPARE(readAll(m_path), bytes);
+
+    // One byte more is moved aside, unread.
+    writeFile(m_path, bytes + ' ');
+    PreferencesStore over(m_path);
+    QVERIFY(!over.load());
+    QVERIFY(over.keys().isEmpty());
+    QCOMPARE(QFileInfo(over.damagedFilePath()).size(), PreferencesStore::maxFileSize + 1);
+}
+
+void TestPreferencesStore::threeDamagedCopiesAreKept()
+{
+    const QList<QByteArray> damages {"first", "second {", "third [", "fourth \"", "fifth }"};
+    QStringList made;
+    for (const QByteArray &bytes : damages) {
+        writeFile(m_path, bytes);
+        PreferencesStore p(m_path);
+        QVERIFY(!p.load());
+        made.append(p.damagedFilePath());
+    }
+    QCOMPARE(made.size(), damages.size());
+    QCOMPARE(QSet<QString>(made.cbegin(), made.cend()).size(), damages.size()); // every name is new
+
+    // The newest three survive, oldest first; the first two damage events are gone.
+    PreferencesStore reader(m_path);
+    const QStringList kept = reader.damagedCopies();
+    QCOMPARE(kept, made.mid(2));
+    QCOMPARE(readAll(kept.at(0)), damages.at(2));
+    QCOMPARE(readAll(kept.at(2)), damages.at(4));
+    QVERIFY(!QFile::exists(made.at(0)) && !QFile::exists(made.at(1)));
+    // Their names carry the time of the damage.
+    static const QRegularExpression stamped(QStringLiteral("^preferences\\.json\\.damaged-\\d{8}-\\d{6}-\\d{3}(-\\d+)?$"));
+    for (const QString &path : kept)
+        QVERIFY2(stamped.match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
 }
 
 void TestPreferencesStore::hugeFileNotRead()
@@ -239,6 +309,37 @@ void TestPreferencesStore::hugeFileNotRead()
     QVERIFY(p.keys().isEmpty());
     QVERIFY(!QFile::exists(m_path));
     QCOMPARE(QFileInfo(p.damagedFilePath()).size(), size);
+}
+
+void TestPreferencesStore::notARegularFileIsMovedAside_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+}
+
+void TestPreferencesStore::notARegularFileIsMovedAside()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, target);
+    if (target == QLatin1String("fifo")) {
+        // Opening a FIFO for reading waits for a writer that never comes.
+        QVERIFY(::mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
+    } else {
+        QVERIFY(QFile::link(target, m_path));
+    }
+    PreferencesStore p(m_path);
+    QVERIFY(!p.load());
+    QVERIFY(p.keys().isEmpty());
+    QVERIFY(!QFileInfo(m_path).exists() && !QFileInfo(m_path).isSymLink());
+    p.setInt(QStringLiteral("theme"), 1);
+    p.flush();
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getInt(QStringLiteral("theme")), std::optional<qint64>(1));
+#else
+    QSKIP("FIFOs and device links are Unix things");
+#endif
 }
 
 void TestPreferencesStore::unknownAndWrongKindKeysSurviveWrites()
@@ -258,7 +359,7 @@ void TestPreferencesStore::unknownAndWrongKindKeysSurviveWrites()
     QCOMPARE(onDisk.value(QStringLiteral("future")).toObject(),
              QJsonDocument::fromJson(R"({"x": [1, 2]})").object());
     QCOMPARE(onDisk.value(QStringLiteral("cb")).toBool(), true);
-    QVERIFY(!QFile::exists(p.damagedFilePath()));
+    QVERIFY(p.damagedCopies().isEmpty());
 }
 
 void TestPreferencesStore::earlyWriteDoesNotReplaceFile()
@@ -347,6 +448,124 @@ void TestPreferencesStore::failedWriteKeepsMemory()
     QCOMPARE(readAll(blocker), QByteArray("x"));
 }
 
+void TestPreferencesStore::fullDiskKeepsThePreviousFile()
+{
+#ifdef Q_OS_UNIX
+    const QByteArray before = R"({"counts": "{\"12\":3}", "fav": ["1", "2"], "theme": 2})";
+    writeFile(m_path, before);
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    QSignalSpy failed(&p, &PreferencesStore::writeFailed);
+
+    // A file size limit makes writes fail with EFBIG as a full disk fails them with
+    // ENOSPC, without root. SIGXFSZ would end the process; ignored, write() fails.
+    struct rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    p.setText(QStringLiteral("bulk"), QString(4096, QLatin1Char('x')));
+    p.flush();
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &saved) == 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(readAll(m_path), before); // byte for byte
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("preferences.json")});
+    QVERIFY(failed.wait(2000) || !failed.isEmpty());
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(p.getText(QStringLiteral("bulk"))->size(), 4096);
+
+    // With room again, the next change writes everything, the earlier change included.
+    p.setInt(QStringLiteral("theme"), 3);
+    p.flush();
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getText(QStringLiteral("bulk"))->size(), 4096);
+    QCOMPARE(again.getInt(QStringLiteral("theme")), std::optional<qint64>(3));
+    QCOMPARE(again.getTextList(QStringLiteral("fav")), std::optional<QStringList>({QStringLiteral("1"), QStringLiteral("2")}));
+#else
+    QSKIP("file size limits are a Unix facility");
+#endif
+}
+
+void TestPreferencesStore::failedWritesAreReportedAndRetried_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("configuration folder is a file") << QStringLiteral("folder-is-file");
+    QTest::newRow("dangling link in place of the file") << QStringLiteral("dangling-link");
+}
+
+void TestPreferencesStore::failedWritesAreReportedAndRetried()
+{
+    QFETCH(QString, setup);
+    QString path;
+    if (setup == QLatin1String("folder-is-file")) {
+        writeFile(m_dir.filePath(QStringLiteral("blocker")), "x");
+        path = m_dir.filePath(QStringLiteral("blocker/preferences.json"));
+    } else {
+        path = m_path;
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("gone/away/preferences.json")), path));
+    }
+
+    PreferencesStore p(path);
+    QVERIFY(p.load());
+    QSignalSpy failed(&p, &PreferencesStore::writeFailed);
+    p.setInt(QStringLiteral("theme"), 4);
+    p.flush();
+    QVERIFY(failed.wait(2000) || failed.size() == 1);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+
+    // Every later change tries again, and says so again.
+    p.setInt(QStringLiteral("theme"), 5);
+    p.flush();
+    QTRY_COMPARE(failed.size(), 2);
+    QCOMPARE(p.writesStarted(), 2);
+    QCOMPARE(p.getInt(QStringLiteral("theme")), std::optional<qint64>(5));
+}
+
+void TestPreferencesStore::changesDuringAWriteWaitAsOneSnapshot()
+{
+    PreferencesStore p(m_path);
+    QVERIFY(p.load());
+    // The first write is held on the worker until the burst is over.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool entered = false;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    p.setBeforeWriteHook([gate] {
+        std::unique_lock lock(gate->mutex);
+        gate->entered = true;
+        gate->cv.notify_all();
+        gate->cv.wait(lock, [&] { return gate->open; });
+    });
+    p.setInt(QStringLiteral("n"), 0);
+    {
+        std::unique_lock lock(gate->mutex);
+        QVERIFY(gate->cv.wait_for(lock, std::chrono::seconds(10), [&] { return gate->entered; }));
+    }
+    for (int i = 1; i <= 100; ++i) {
+        p.setInt(QStringLiteral("n"), i);
+        p.setText(QStringLiteral("countDay"), QStringLiteral("2025-3-%1").arg(i % 28 + 1));
+    }
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->cv.notify_all();
+    p.flush();
+
+    // The running write, then one more that carries the last state.
+    QCOMPARE(p.writesStarted(), 2);
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getInt(QStringLiteral("n")), std::optional<qint64>(100));
+}
+
 void TestPreferencesStore::memoryOnlyStore()
 {
     PreferencesStore p {QString()};
@@ -355,6 +574,14 @@ void TestPreferencesStore::memoryOnlyStore()
     p.flush();
     QCOMPARE(p.getTextList(QStringLiteral("fav")), std::optional<QStringList>(QStringList {QStringLiteral("1")}));
     QVERIFY(p.damagedFilePath().isEmpty());
+    QVERIFY(p.damagedCopies().isEmpty());
+
+    PreferencesStore held(PreferencesStore::Values {{QStringLiteral("theme"), QJsonValue(3)}});
+    QVERIFY(held.isLoaded() && held.load());
+    QCOMPARE(held.getInt(QStringLiteral("theme")), std::optional<qint64>(3));
+    held.setInt(QStringLiteral("theme"), 4);
+    held.flush();
+    QCOMPARE(held.writesStarted(), 0); // nothing on disk
 }
 
 QTEST_GUILESS_MAIN(TestPreferencesStore)

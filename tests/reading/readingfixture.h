@@ -1,13 +1,13 @@
 #pragma once
 
-#include "bookbuilder.h"
+#include "smallbook.h"
 
 // A two-chapter book small enough to reason about in a test:
 //   chapter 1: ids 1 (once), 2 (3 times), 3 (once, with an English meaning)
 //   chapter 2: ids 10 (twice), 11 (once, with a verse meaning only)
 inline std::shared_ptr<const BookContent> smallBook()
 {
-    return BookBuilder()
+    return SmallBook()
             .chapter(1, QStringLiteral("الباب الأول"), QStringLiteral("First chapter"))
             .item(1, QStringLiteral("سبحان الله"))
             .item(2, QStringLiteral("الحمد لله")).repeat(3)

@@ -22,6 +22,7 @@ private slots:
     void alignment();
     void runColours_data();
     void runColours();
+    void newPaletteRecoloursWithoutShaping();
     void heightFollowsText();
     void heightFollowsWidthSizeAndLineHeight();
     void tallGlyphsAreNotClipped_data();
@@ -224,6 +225,45 @@ void TestDhikrTextView::runColours()
         QVERIFY2(inkOf(image, colours.value(name)).count == 0, qPrintable(name + u" present"_qs));
 }
 
+void TestDhikrTextView::newPaletteRecoloursWithoutShaping()
+{
+    // Each member takes another's colour, so every run must change.
+    PaletteColours swapped = m_palette->colours();
+    swapped.text = kVerse;
+    swapped.verseText = kMuted;
+    swapped.ornament = kInk;
+    ThemePalette next(swapped);
+
+    const QString text = u"سبحان الله ﴿ٱللَّهُ لَآ إِلَٰهَ إِلَّا هُوَ﴾ (ثلاث مرات)"_qs;
+    DhikrTextView view;
+    view.setFonts(m_fonts.get());
+    view.setPalette(m_palette.get());
+    view.setFontSize(32);
+    view.setText(text);
+    view.setWidth(600);
+    view.setHeight(view.implicitHeight());
+    const QImage before = render(view);
+    QVERIFY(inkOf(before, kInk).count > 20);
+    const int shaped = view.shapingPasses();
+    const int laidOut = view.layoutPasses();
+
+    view.setPalette(&next);
+    QCOMPARE(view.shapingPasses(), shaped);
+    QCOMPARE(view.layoutPasses(), laidOut);
+    const QImage after = render(view);
+    QVERIFY(after != before);
+
+    // The recoloured text is exactly what a view built with the new palette paints.
+    DhikrTextView fresh;
+    fresh.setFonts(m_fonts.get());
+    fresh.setPalette(&next);
+    fresh.setFontSize(32);
+    fresh.setText(text);
+    fresh.setWidth(600);
+    fresh.setHeight(fresh.implicitHeight());
+    QCOMPARE(after, render(fresh));
+}
+
 void TestDhikrTextView::heightFollowsText()
 {
     DhikrTextView view;
@@ -381,11 +421,11 @@ void TestDhikrTextView::shippedTextsFitTheirHeight_data()
     for (qint64 id : {70, 71, 92, 99, 110}) {
         const DhikrItem *item = book->itemsById.value(id);
         QVERIFY(item);
-        for (const QString font : {u"sch"_qs, u"amiri"_qs})
+        for (const QString &font : {u"sch"_qs, u"amiri"_qs})
             QTest::addRow("item %lld, %s", id, qPrintable(font)) << item->text << font;
     }
     // Every kind of markup at once: a heading, a note mark, a count and verses with pause marks.
-    for (const QString font : {u"sch"_qs, u"amiri"_qs})
+    for (const QString &font : {u"sch"_qs, u"amiri"_qs})
         QTest::addRow("markup, %s", qPrintable(font))
                 << u"⟨الدعاء الأول⟩\nقال: «سبحان الله⁽١⁾» (ثلاث مرات)\n﴿بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ﴾\n﴿لَا رَيْبَ ۛ فِيهِ ۛ هُدًى ۝٢﴾"_qs
                 << font;
@@ -406,7 +446,7 @@ void TestDhikrTextView::shippedTextsFitTheirHeight()
 
     // A tool can look at what is checked here: NURALIN_TEXT_DUMP=<folder> keeps the images.
     if (const QString dump = qEnvironmentVariable("NURALIN_TEXT_DUMP"); !dump.isEmpty())
-        image.save(dump + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".png");
+        image.save(dump + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + QStringLiteral(".png"));
 
     const Ink all = anyInk(image);
     QVERIFY2(all.bounds.top() > 0, "ink cut at the top edge");

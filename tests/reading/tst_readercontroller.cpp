@@ -32,6 +32,8 @@ private slots:
     void resetAndFavourite();
     void stateFollowsTheStore();
     void startIndexBeforeTheList();
+    void storedPositionPastAShorterChapterClamps_data();
+    void storedPositionPastAShorterChapterClamps();
     void recordsThePlaceInTheItemsOwnChapter_data();
     void recordsThePlaceInTheItemsOwnChapter();
     void headerProgress();
@@ -247,11 +249,33 @@ void TestReaderController::startIndexBeforeTheList()
     r.setItemIds({1, 2, 3});
     QCOMPARE(r.current(), 2);
     QCOMPARE(r.currentId(), 3);
+}
 
-    ReaderController shorter;
-    shorter.setCurrent(5);
-    shorter.setItemIds({1, 2});
-    QCOMPARE(shorter.current(), 1);
+void TestReaderController::storedPositionPastAShorterChapterClamps_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("pill");
+
+    // A stored position from when the chapter was longer.
+    QTest::newRow("exactly the list's length") << 2 << 1 << QStringLiteral("2 / 2");
+    QTest::newRow("well past the end") << 5 << 1 << QStringLiteral("2 / 2");
+    QTest::newRow("the last item itself") << 1 << 1 << QStringLiteral("2 / 2");
+    QTest::newRow("inside the list") << 0 << 0 << QStringLiteral("1 / 2");
+}
+
+void TestReaderController::storedPositionPastAShorterChapterClamps()
+{
+    QFETCH(int, start);
+    ReaderController r;
+    r.setProgress(m_progress.get());
+    r.setBook(m_book.get());
+    r.setEnglish(true);
+    r.setCurrent(start);
+    r.setItemIds({1, 2});
+    QTEST(r.current(), "current");
+    QTEST(r.pillText(), "pill");
+    QVERIFY(r.currentId() != 0); // a page with its remembrance, never an empty one
 }
 
 void TestReaderController::recordsThePlaceInTheItemsOwnChapter_data()

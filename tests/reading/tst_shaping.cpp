@@ -22,6 +22,8 @@ private slots:
     void pauseMarks();
     void previewText_data();
     void previewText();
+    void spokenText_data();
+    void spokenText();
     void styles_data();
     void styles();
 };
@@ -448,6 +450,38 @@ void TestShaping::previewText()
     QFETCH(QString, text);
     QFETCH(QString, preview);
     QCOMPARE(::previewText(text), preview);
+}
+
+void TestShaping::spokenText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("spoken");
+
+    const QString shownVerse = u"﴿ٱلْحَمْدُ لِلَّهِ رَبِّ ٱلْعَٰلَمِينَ\u00A0۝٢ ٱلرَّحْمَٰنِ\u00A0۝٣﴾"_qs;
+    QTest::newRow("verse numbers, Arabic")
+        << shownVerse << false << u"﴿ٱلْحَمْدُ لِلَّهِ رَبِّ ٱلْعَٰلَمِينَ (الآية ٢) ٱلرَّحْمَٰنِ (الآية ٣)﴾"_qs;
+    QTest::newRow("verse numbers, English, Western digits")
+        << shownVerse << true << u"﴿ٱلْحَمْدُ لِلَّهِ رَبِّ ٱلْعَٰلَمِينَ (verse 2) ٱلرَّحْمَٰنِ (verse 3)﴾"_qs;
+    QTest::newRow("a sign with several digits and a plain space before it")
+        << u"ٱلْعَظِيمُ ۝٢٥٥﴾."_qs << false << u"ٱلْعَظِيمُ (الآية ٢٥٥)﴾."_qs;
+    QTest::newRow("pause marks go with the blanks before them")
+        << u"لَا رَيْبَ\u00A0ۛ فِيهِ ٱلۡقَيُّومُۚ لَا"_qs << false << u"لَا رَيْبَ فِيهِ ٱلۡقَيُّومُ لَا"_qs;
+    QTest::newRow("no-break spaces and runs of blanks become one space")
+        << u"سبحان\u00A0\u00A0الله  وبحمده "_qs << false << u"سبحان الله وبحمده"_qs;
+    QTest::newRow("source markup: heading, ornament, footnote")
+        << u"⟨۞ الدعاء الأول ۞⟩\nقال⁽١⁾ كذا"_qs << false << u"الدعاء الأول\nقال(١) كذا"_qs;
+    QTest::newRow("empty lines dropped, lines kept")
+        << u"أ\n \n\u00A0\nب"_qs << false << u"أ\nب"_qs;
+    QTest::newRow("a lone sign without a number goes")
+        << u"أ ۝ ب"_qs << true << u"أ ب"_qs;
+}
+
+void TestShaping::spokenText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, english);
+    QTEST(::spokenText(text, english), "spoken");
 }
 
 void TestShaping::styles_data()

@@ -9,6 +9,7 @@
 //   QTest::keyClick(m_quick->window(), Qt::Key_Space);
 //   QCOMPARE(m_quick->find("counter")->property("count").toInt(), 1);
 
+#include "core/accessiblecontrol.h"
 #include "core/approot.h"
 #include "core/bookcontent.h"
 #include "core/fonts.h"
@@ -49,12 +50,14 @@ public:
     // pages it pushes are only recorded (pushes()).
     enum class Navigation { Stack, Recorded };
 
-    // Once per test executable (initTestCase): software rendering, the fonts, the types.
+    // Once per test executable (initTestCase): software rendering, the fonts, the types
+    // and the accessibility of the controls.
     static void prepare()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         registerFonts(QStringLiteral(NURALIN_DATA_DIR "/assets/fonts"));
         qml_register_types_Nuralin();
+        AccessibleControl::install(); // what a screen reader meets, as in the program
     }
 
     explicit QuickHarness(std::shared_ptr<const BookContent> book = shippedBook(),

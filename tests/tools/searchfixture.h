@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookbuilder.h"
+#include "smallbook.h"
 #include "core/bookcontent.h"
 #include "core/contentloader.h"
 #include "tools/search.h"
@@ -15,12 +15,20 @@
 
 namespace SearchFixture {
 
+// Reference lines and a virtue are not searched: words found only there give no hit.
+inline void withReferences(DhikrItem &it)
+{
+    it.takhreej = {QStringLiteral("البخاري مع الفتح 11/ 113 ومسلم 4/ 2083")};
+    it.takhreejEn = {QStringLiteral("Al-Bukhari (#6312) and Muslim (#2711)")};
+    it.fadl = {QStringLiteral("من قالها حين يصبح")};
+}
+
 // Three chapters and two extra sections, small enough to know every hit by heart.
 // The extra sections are added out of order: the search must still visit 1001 first.
 inline std::shared_ptr<BookContent> book()
 {
     const QString approved = QStringLiteral("approved");
-    return BookBuilder()
+    return SmallBook()
             .chapter(1, QStringLiteral("أذكار الصباح"), QStringLiteral("Morning"))
             .item(1, QStringLiteral("أَصْبَحْنَا وَأَصْبَحَ الْمُلْكُ لِلَّهِ")).reviewed(approved)
             .textEn(QStringLiteral("We have reached the morning and so has the dominion of Allah"))
@@ -30,6 +38,7 @@ inline std::shared_ptr<BookContent> book()
             .translitEn(QStringLiteral("Subhan Allahi wa bihamdihi"))
             .chapter(2, QStringLiteral("دعاء الكرب"), QStringLiteral("Distress"))
             .item(3, QStringLiteral("لاَ إِلَهَ إِلاَّ اللَّهُ الْعَظِيمُ الْحَلِيمُ")).reviewed(approved)
+            .edit(withReferences)
             .item(4, QStringLiteral("﴿حَسْبُنَا اللَّهُ وَنِعْمَ الْوَكِيلُ﴾")).reviewed(approved)
             .verseMeaning(3, 173, QStringLiteral("Sufficient for us is Allah, and [He is] the best Disposer of affairs."))
             .item(5, QStringLiteral("اللَّهُمَّ رَحْمَتَكَ أَرْجُو فَلاَ تَكِلْنِي إِلَى نَفْسِي")).reviewed(approved)

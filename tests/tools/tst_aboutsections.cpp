@@ -234,20 +234,30 @@ void TestAboutSections::licenceDialogText_data()
 {
     QTest::addColumn<QStringList>("licences");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("files ending in newlines") << QStringList{"A\n", "B\r\n", "C\n\n"} << "A\n\nB\n\nC";
-    QTest::newRow("files without final newline") << QStringList{"A", "B", "C"} << "A\n\nB\n\nC";
-    QTest::newRow("inner blank lines kept") << QStringList{"A\n\nA2\n", "B", "C"} << "A\n\nA2\n\nB\n\nC";
+    const QString mit1 = u"The Arabic reference lines of every remembrance are taken from a public edition of the "
+                         u"book's footnotes, published under this licence:\n\n"_s;
+    const QString mit2 = u"The English reference lines of the morning and evening remembrances are taken from a "
+                         u"second public edition, published under this licence; the Arabic reference lines of "
+                         u"that chapter were checked against it:\n\n"_s;
+    QTest::newRow("files ending in newlines") << QStringList{"A\n", "B\r\n", "C\n\n", "D\n", "E\r\n"}
+                                              << "A\n\nB\n\nC\n\n" + mit1 + "D\n\n" + mit2 + "E";
+    QTest::newRow("files without final newline") << QStringList{"A", "B", "C", "D", "E"}
+                                                 << "A\n\nB\n\nC\n\n" + mit1 + "D\n\n" + mit2 + "E";
+    QTest::newRow("inner blank lines kept") << QStringList{"A\n\nA2\n", "B", "C", "D\n\nD2", "E"}
+                                            << "A\n\nA2\n\nB\n\nC\n\n" + mit1 + "D\n\nD2\n\n" + mit2 + "E";
 }
 
 void TestAboutSections::licenceDialogText()
 {
     QFETCH(QStringList, licences);
     QFETCH(QString, expected);
-    QCOMPARE(fontLicenceDialogText(licences), expected);
-    // The dialog's order: Scheherazade New, Amiri, IBM Plex Sans Arabic.
-    QCOMPARE(fontLicenceAssets(),
-             (QStringList{"fonts/OFL-scheherazadenew.txt", "fonts/OFL-amiri.txt", "fonts/OFL-ibmplexsansarabic.txt"}));
-    for (const QString &asset : fontLicenceAssets())
+    QCOMPARE(::licenceDialogText(licences), expected);
+    // The dialog's order: Scheherazade New, Amiri, IBM Plex Sans Arabic, then the two
+    // notices of the reference sources.
+    QCOMPARE(licenceAssets(),
+             (QStringList{"fonts/OFL-scheherazadenew.txt", "fonts/OFL-amiri.txt", "fonts/OFL-ibmplexsansarabic.txt",
+                          "licences/LICENSE-references-1.txt", "licences/LICENSE-references-2.txt"}));
+    for (const QString &asset : licenceAssets())
         QVERIFY2(QFile::exists(QStringLiteral(NURALIN_SOURCE_DIR "/assets/") + asset), qPrintable(asset));
 }
 

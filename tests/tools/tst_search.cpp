@@ -259,6 +259,9 @@ void TestSearch::searchBookOrder_data()
     QTest::newRow("punctuation only") << QStringLiteral("؟؟") << QList<HitKey>{};
     QTest::newRow("Arabic-Indic digits only") << QStringLiteral("٣٣") << QList<HitKey>{};
     QTest::newRow("no hits") << QStringLiteral("zzqx") << QList<HitKey>{};
+    QTest::newRow("Arabic reference lines are not searched") << QStringLiteral("البخاري") << QList<HitKey>{};
+    QTest::newRow("English reference lines are not searched") << QStringLiteral("bukhari") << QList<HitKey>{};
+    QTest::newRow("a virtue is not searched") << QStringLiteral("قالها") << QList<HitKey>{};
     QTest::newRow("no match across two fields") << QStringLiteral("him subhan") << QList<HitKey>{};
 }
 

@@ -2,7 +2,7 @@
 #include "reading/counterfeedback.h"
 #include "tools/aboutsections.h"
 #include "tools/aboutview.h"
-#include "tools/fontlicences.h"
+#include "tools/licencetexts.h"
 #include "tools/settingseditor.h"
 
 #include "recordingfakes.h"
@@ -39,7 +39,8 @@ private:
     static void writeLicences(const QString &root, bool all)
     {
         QDir(root).mkpath("fonts");
-        const QStringList assets = fontLicenceAssets();
+        QDir(root).mkpath("licences");
+        const QStringList assets = licenceAssets();
         for (int i = 0; i < assets.size(); ++i) {
             if (!all && i == 1)
                 continue;
@@ -224,20 +225,24 @@ void TestSettingsEditor::licencesArriveJoined()
     QTemporaryDir dir;
     writeLicences(dir.path(), true);
     AssetBundle bundle(dir.path());
-    FontLicences licences;
+    LicenceTexts licences;
     licences.setBundle(&bundle);
-    QSignalSpy ready(&licences, &FontLicences::ready);
+    QSignalSpy ready(&licences, &LicenceTexts::ready);
     licences.request();
     QVERIFY(licences.busy());
     QTRY_VERIFY(!licences.busy());
     QCOMPARE(ready.size(), 1);
-    QCOMPARE(ready.first().first().toString(), u"Licence 0\n\nLicence 1\n\nLicence 2"_s);
+    const QString text = ready.first().first().toString();
+    QVERIFY2(text.startsWith(u"Licence 0\n\nLicence 1\n\nLicence 2\n\n"_s), qPrintable(text));
+    QVERIFY2(text.endsWith(u":\n\nLicence 4"_s), qPrintable(text));
+    QCOMPARE(text, licenceDialogText({u"Licence 0\n"_s, u"Licence 1\n"_s, u"Licence 2\n"_s, u"Licence 3\n"_s,
+                                      u"Licence 4\n"_s}));
 
     // Again: served from the cache, no new reads.
     licences.request();
     QTRY_VERIFY(!licences.busy());
     QCOMPARE(ready.size(), 2);
-    QCOMPARE(bundle.readsStarted(), 3);
+    QCOMPARE(bundle.readsStarted(), 5);
 }
 
 void TestSettingsEditor::licencesMissingGiveNothing()
@@ -245,9 +250,9 @@ void TestSettingsEditor::licencesMissingGiveNothing()
     QTemporaryDir dir;
     writeLicences(dir.path(), false);
     AssetBundle bundle(dir.path());
-    FontLicences licences;
+    LicenceTexts licences;
     licences.setBundle(&bundle);
-    QSignalSpy ready(&licences, &FontLicences::ready);
+    QSignalSpy ready(&licences, &LicenceTexts::ready);
     licences.request();
     QTRY_VERIFY(!licences.busy());
     QCOMPARE(ready.size(), 0);
@@ -258,9 +263,9 @@ void TestSettingsEditor::licencesAfterLeavingGiveNothing()
     QTemporaryDir dir;
     writeLicences(dir.path(), true);
     AssetBundle bundle(dir.path());
-    FontLicences licences;
+    LicenceTexts licences;
     licences.setBundle(&bundle);
-    QSignalSpy ready(&licences, &FontLicences::ready);
+    QSignalSpy ready(&licences, &LicenceTexts::ready);
     licences.request();
     licences.setActive(false); // the page was left while the texts load
     QTRY_VERIFY(!licences.busy());
@@ -277,13 +282,13 @@ void TestSettingsEditor::licencesDestroyedMidLoad()
     QTemporaryDir dir;
     writeLicences(dir.path(), true);
     AssetBundle bundle(dir.path());
-    auto licences = std::make_unique<FontLicences>();
+    auto licences = std::make_unique<LicenceTexts>();
     licences->setBundle(&bundle);
     licences->request();
     licences.reset(); // the page and its loader are gone before the texts arrive
-    FontLicences marker;
+    LicenceTexts marker;
     marker.setBundle(&bundle);
-    QSignalSpy ready(&marker, &FontLicences::ready);
+    QSignalSpy ready(&marker, &LicenceTexts::ready);
     marker.request();
     QTRY_VERIFY(!marker.busy());
     QCOMPARE(ready.size(), 1);

@@ -89,7 +89,8 @@ void TestSettingsScreen::tabReachesEveryControl()
             "takhreejSwitch", "themeChip_0", "themeChip_1", "themeChip_2", "themeChip_3", "themeChip_4",
             "themeChip_5", "swatch_emerald", "swatch_sapphire", "swatch_gold", "swatch_rose", "cbSwitch",
             "reduceMotionSwitch", "ripplesSwitch", "hapticsSwitch", "cSoundSwitch", "autoAdvanceSwitch",
-            "aboutRow"};
+            "reminderTimeM", "reminderSwitchM", "reminderTimeE", "reminderSwitchE", "reminderTimeS",
+            "reminderSwitchS", "checkButton", "aboutRow"};
     QCOMPARE(tabChain(int(expected.size())), expected);
     // The rows that only inform take no focus: the next Tab starts over.
     QCOMPARE(tabChain(1), QStringList{"languageSwitch"});
@@ -98,7 +99,8 @@ void TestSettingsScreen::tabReachesEveryControl()
     QVERIFY(find("languageSwitch") && find("swatch_gold"));
     QCOMPARE(QAccessible::queryAccessibleInterface(find("languageSwitch"))->text(QAccessible::Name),
              english ? u"App Language / لغة التطبيق"_s : u"لغة التطبيق / App Language"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(find("swatch_gold"))->text(QAccessible::Name), u"Color gold"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(find("swatch_gold"))->text(QAccessible::Name),
+             english ? u"Color gold"_s : u"اللون ذهبي"_s);
 }
 
 void TestSettingsScreen::languageSwitchRelaysThePage()
@@ -230,9 +232,11 @@ void TestSettingsScreen::swatchesKeepTheirColoursAndAnnounceTheirState()
     }
     press("swatch_rose", Qt::Key_Space);
     QCOMPARE(m_quick->settings().accent(), 3);
+    // Named in the interface language (Arabic here).
+    const QStringList spoken{u"اللون زمردي"_s, u"اللون ياقوتي"_s, u"اللون ذهبي"_s, u"اللون وردي"_s};
     for (int i = 0; i < names.size(); ++i) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(find("swatch_" + names.at(i)));
-        QCOMPARE(a->text(QAccessible::Name), "Color " + names.at(i));
+        QCOMPARE(a->text(QAccessible::Name), spoken.at(i));
         QVERIFY(a->state().checkable);
         QCOMPARE(bool(a->state().checked), i == 3);
     }
@@ -285,7 +289,7 @@ void TestSettingsScreen::aboutPageLicences()
     QQuickItem *title = find("aboutTitle");
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), m_quick->book().book);
-    QObject *licences = m_quick->window()->findChild<QObject *>("fontLicences");
+    QObject *licences = m_quick->window()->findChild<QObject *>("licenceTexts");
     QObject *dialog = m_quick->window()->findChild<QObject *>("licenceDialog");
     QVERIFY(licences && dialog);
     QSignalSpy busy(licences, SIGNAL(busyChanged()));

@@ -31,6 +31,15 @@ Item {
         }
     }
 
+    SaveProblemBar {
+        notice: AppRoot.saveNotice
+        width: pageArea.width - 32
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88 // above the navigation bar
+        z: 1
+    }
+
     Transition {
         id: fadeIn
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
@@ -62,5 +71,17 @@ Item {
             stack.pop()
     }
 
-    Shortcut { sequences: [StandardKey.Back, "Esc", "Alt+Left"]; enabled: stack.depth > 1; onActivated: frame.goBack() }
+    Shortcut {
+        sequences: [StandardKey.Back, "Alt+Left", "Esc"]
+        enabled: stack.depth > 1
+        onActivated: frame.goBack()
+        // Where the platform's Back key is Alt+Left itself, both entries match it.
+        onActivatedAmbiguously: frame.goBack()
+    }
+    // The mouse's back button, wherever the pointer is.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        enabled: stack.depth > 1
+        onTapped: frame.goBack()
+    }
 }

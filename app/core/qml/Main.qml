@@ -25,6 +25,9 @@ ApplicationWindow {
     font.family: Fonts.plex
     font.pixelSize: 14 * AppRoot.uiTextScale
 
+    // Tab walks every row of a list, and what takes the focus is scrolled into view.
+    Component.onCompleted: KeyboardFocus.follow(window)
+
     Loader {
         anchors.fill: parent
         sourceComponent: AppRoot.contentOk ? appFrame : errorScreen

@@ -9,6 +9,9 @@ T.AbstractButton {
     id: control
 
     default property Item child
+    // The focus ring's colour: the accent, or what stands out on the button's backdrop
+    // (white on a header's accent gradient).
+    property color focusColour: AppRoot.palette.accentColour
 
     contentItem: child
     padding: 0
@@ -28,7 +31,7 @@ T.AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: control.text
-    Accessible.onPressAction: control.clicked()
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
@@ -43,6 +46,6 @@ T.AbstractButton {
         color: "transparent"
         radius: 12
         border.width: 2
-        border.color: AppRoot.palette.accentColour
+        border.color: control.focusColour
     }
 }

@@ -11,6 +11,7 @@ PressFeedback {
     property string tip
 
     text: tip
+    focusColour: "white"
     ToolTip.visible: (hovered || visualFocus) && tip !== ""
     ToolTip.delay: 500
     ToolTip.text: tip

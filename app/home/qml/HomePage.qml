@@ -106,11 +106,8 @@ Item {
                 onOpened: page.openContinue()
             }
 
-            // The update banner takes this place once updates can be checked.
-            Item {
-                objectName: "updateBannerSlot"
+            UpdateBanner {
                 Layout.fillWidth: true
-                implicitHeight: 0
             }
 
             SectionHeading {

@@ -17,14 +17,6 @@ Item {
         })
     }
 
-    // Tab walks the rows in order; the list creates the rows it scrolls to.
-    function focusRow(index) {
-        list.currentIndex = index
-        list.positionViewAtIndex(index, ListView.Contain)
-        if (list.currentItem)
-            list.currentItem.forceActiveFocus(Qt.TabFocusReason)
-    }
-
     ListView {
         id: list
         objectName: "chapterList"
@@ -76,12 +68,6 @@ Item {
                             iconSize: 28
                             tip: AppRoot.english ? "Search" : "بحث"
                             onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
-                            Keys.onTabPressed: event => {
-                                if (list.count > 0)
-                                    page.focusRow(0)
-                                else
-                                    event.accepted = false
-                            }
                         }
                     }
                 }
@@ -102,18 +88,6 @@ Item {
             chapterTitle: title
             countText: countLine
             onClicked: page.openChapter(number)
-            Keys.onTabPressed: event => {
-                if (index + 1 < list.count)
-                    page.focusRow(index + 1)
-                else
-                    event.accepted = false
-            }
-            Keys.onBacktabPressed: event => {
-                if (index > 0)
-                    page.focusRow(index - 1)
-                else
-                    event.accepted = false
-            }
         }
     }
 }

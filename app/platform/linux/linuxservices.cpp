@@ -2,6 +2,23 @@
 
 #include "platform/linux/portalappearance.h"
 #include "platform/qt/mailsharesheet.h"
+#include "reminders/agentnotificationservice.h"
+#include "reminders/autostartentry.h"
+#include "reminders/reminderschedulefile.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+std::unique_ptr<NotificationService> SystemServices::makeNotifications()
+{
+    const QString folder = ReminderFiles::defaultFolder();
+    if (folder.isEmpty())
+        throw std::runtime_error("no writable data folder");
+    // The agent is installed beside the program's executable.
+    return std::make_unique<AgentNotificationService>(AgentNotificationService::Places{
+            folder, AutostartEntry::defaultFolder(),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/nuralin_reminders")});
+}
 
 std::unique_ptr<SystemAppearance> SystemServices::makeAppearance()
 {

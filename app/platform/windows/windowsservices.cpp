@@ -1,7 +1,13 @@
 #include "platform/systemservices.h"
 
 #include "platform/qt/mailsharesheet.h"
+#include "platform/windows/toastnotificationservice.h"
 #include "platform/windows/windowsappearance.h"
+
+std::unique_ptr<NotificationService> SystemServices::makeNotifications()
+{
+    return std::make_unique<ToastNotificationService>();
+}
 
 std::unique_ptr<SystemAppearance> SystemServices::makeAppearance()
 {

@@ -11,4 +11,7 @@ DhikrTextView {
     fontSetting: AppRoot.settings.font
     palette: AppRoot.palette
     fonts: Fonts
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
 }

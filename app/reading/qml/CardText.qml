@@ -19,4 +19,7 @@ Text {
     lineHeight: lineFactor > 0 ? pixels * lineFactor : 1
     wrapMode: Text.Wrap
     textFormat: Text.PlainText
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -46,6 +46,8 @@ Rectangle {
             font.family: Fonts.plex
             font.pixelSize: Math.round(12 * AppRoot.uiTextScale)
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -65,6 +67,8 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                     LayoutMirroring.enabled: false
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

@@ -97,6 +97,7 @@ Item {
                 id: start
                 objectName: "startReading"
                 text: AppRoot.english ? "Start Reading" : "ابدأ القراءة"
+                focusColour: header.ink
                 onClicked: header.startReading()
 
                 Rectangle {
@@ -129,6 +130,7 @@ Item {
                 objectName: "resetCount"
                 visible: header.showReset
                 text: AppRoot.english ? "Reset Count" : "تصفير العدّ"
+                focusColour: header.ink
                 onClicked: header.resetCounts()
 
                 Rectangle {

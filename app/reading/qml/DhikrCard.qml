@@ -74,7 +74,7 @@ Flickable {
             lineHeight: root.lineFactor
             Accessible.role: Accessible.StaticText
             Accessible.name: root.english ? "Dhikr text" : "نص الذكر"
-            Accessible.description: displayText
+            Accessible.description: ReaderText.spokenText(displayText, AppRoot.english)
         }
 
         EnglishHelps {

@@ -74,6 +74,8 @@ Item {
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(18 * AppRoot.uiTextScale)
                     font.weight: Font.DemiBold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     Layout.fillWidth: true
@@ -85,6 +87,8 @@ Item {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

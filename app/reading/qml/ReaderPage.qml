@@ -9,7 +9,8 @@ import Nuralin
 //
 // Keys: Space or Enter counts (a held key once), Ctrl+Backspace resets, the arrows
 // turn pages in the reading direction, Home and End go to the first and last
-// remembrance, Ctrl+C opens the copy sheet; Esc closes the reader (the frame's back).
+// remembrance, Up/Down and Page Up/Page Down scroll a long card, Ctrl+C opens the
+// copy sheet; Esc closes the reader (the frame's back).
 FocusScope {
     id: page
     objectName: "readerPage"
@@ -130,6 +131,18 @@ FocusScope {
             const index = reader.pageForKey(event.key, pager.targetIndex, pager.rightToLeft)
             if (index >= 0)
                 page.goToPage(index)
+            return
+        }
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+        case Qt.Key_PageUp:
+        case Qt.Key_PageDown: {
+            event.accepted = true
+            const card = pager.cardOnShow()
+            if (!card)
+                return
+            const step = event.key === Qt.Key_Up || event.key === Qt.Key_Down ? 60 : Math.max(60, card.height - 60)
+            card.scrollBy(event.key === Qt.Key_Up || event.key === Qt.Key_PageUp ? -step : step)
             return
         }
         }

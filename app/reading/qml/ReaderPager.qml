@@ -45,6 +45,12 @@ ListView {
         turn.start()
     }
 
+    // The card on show, for the keys that scroll it.
+    function cardOnShow() {
+        const cell = itemAtIndex(settledIndex)
+        return cell ? cell.card : null
+    }
+
     function settle(index) {
         targetIndex = index
         if (index === settledIndex)
@@ -78,8 +84,10 @@ ListView {
         required property int index
         width: pager.width
         height: pager.height
+        readonly property alias card: card
 
         DhikrCard {
+            id: card
             anchors.fill: parent
             itemId: modelData
             eveningMode: pager.eveningMode

@@ -14,6 +14,7 @@ PressFeedback {
     property string label
 
     text: label
+    focusColour: tint
     hoverEnabled: true
     ToolTip.visible: hovered && label !== ""
     ToolTip.text: label

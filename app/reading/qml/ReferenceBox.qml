@@ -46,6 +46,7 @@ Rectangle {
                 size: 15
                 font.bold: true
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
 
@@ -100,6 +101,14 @@ Rectangle {
             Layout.fillWidth: true
             visible: box.dhikr.alfaz.length > 0
             text: box.card.alfazHeader
+            // Checkable to screen readers, checked while the wordings are open.
+            checkable: true
+            checked: box.wordingsOpen
+            onToggled: checked = Qt.binding(() => box.wordingsOpen)
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: box.wordingsOpen
+            Accessible.onToggleAction: clicked()
             onClicked: box.wordingsOpen = !box.wordingsOpen
             Accessible.description: box.wordingsOpen ? (AppRoot.english ? "expanded" : "مفتوح")
                                                      : (AppRoot.english ? "collapsed" : "مطوي")

@@ -26,6 +26,8 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: ReaderText.counterLabel(count, target, AppRoot.english)
     Accessible.onPressAction: counter.tap()
+    // The long press (reset) for screen readers: the count goes down, to zero.
+    Accessible.onDecreaseAction: counter.longPress()
 
     onClicked: counter.tap()
     onPressAndHold: counter.longPress()

@@ -19,6 +19,8 @@ PressFeedback {
                                                          : AppRoot.palette.mutedText
 
     text: label
+    // Next is dimmed on the last page: screen readers hear it so, and cannot press it.
+    property bool announcesDisabled: true
     hoverEnabled: true
     ToolTip.visible: hovered && label !== ""
     ToolTip.text: label

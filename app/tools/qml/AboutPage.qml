@@ -21,9 +21,9 @@ FocusScope {
         english: AppRoot.english
     }
 
-    FontLicences {
+    LicenceTexts {
         id: licences
-        objectName: "fontLicences"
+        objectName: "licenceTexts"
         bundle: AppRoot.assets
         active: page.shown
         onReady: text => dialog.show(text)

@@ -49,7 +49,7 @@ ColumnLayout {
                 palette: AppRoot.palette
                 fonts: Fonts
                 Accessible.role: Accessible.StaticText
-                Accessible.name: displayText
+                Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
             RowLayout {
                 // A row of Arabic data in the English interface still starts at the right,
@@ -97,7 +97,7 @@ ColumnLayout {
                 palette: AppRoot.palette
                 fonts: Fonts
                 Accessible.role: Accessible.StaticText
-                Accessible.name: displayText
+                Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
             BodyText {
                 visible: block.kind !== AboutView.VirtueArabic

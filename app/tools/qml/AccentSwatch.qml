@@ -10,9 +10,15 @@ PressFeedback {
     property string accentName
     property bool selected: false
 
-    text: "Color " + accentName
-    Accessible.checkable: true
-    Accessible.checked: selected
+    readonly property var arabicNames: ({ emerald: "زمردي", sapphire: "ياقوتي", gold: "ذهبي", rose: "وردي" })
+
+    text: AppRoot.english ? "Color " + accentName : "اللون " + (arabicNames[accentName] || accentName)
+    // One of a group, as the theme chips.
+    checkable: true
+    checked: selected
+    onToggled: checked = Qt.binding(() => selected)
+    Accessible.role: Accessible.RadioButton
+    Accessible.onToggleAction: if (enabled) clicked()
 
     Rectangle {
         implicitWidth: 36

@@ -18,9 +18,16 @@ ColumnLayout {
         objectName: "articleNotesToggle"
         Layout.fillWidth: true
         text: section.title
-        Accessible.role: Accessible.Button
+        // Checkable to screen readers, checked while the notes are open.
+        checkable: true
+        checked: section.expanded
+        onToggled: checked = Qt.binding(() => section.expanded)
+        Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
         Accessible.checked: section.expanded
+        Accessible.description: section.expanded ? (AppRoot.english ? "expanded" : "مفتوح")
+                                                 : (AppRoot.english ? "collapsed" : "مطوي")
+        Accessible.onToggleAction: clicked()
         onClicked: section.expanded = !section.expanded
 
         Item {

@@ -211,7 +211,7 @@ Rectangle {
                 palette: AppRoot.palette
                 fonts: Fonts
                 Accessible.role: Accessible.StaticText
-                Accessible.name: displayText
+                Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
         }
     }

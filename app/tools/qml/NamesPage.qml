@@ -88,6 +88,8 @@ Rectangle {
                 fontSetting: AppRoot.settings.font
                 palette: AppRoot.palette
                 fonts: Fonts
+                Accessible.role: Accessible.StaticText
+                Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
 
             Grid {

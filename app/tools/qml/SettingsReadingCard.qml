@@ -25,7 +25,7 @@ SettingsCard {
         palette: AppRoot.palette
         fonts: Fonts
         Accessible.role: Accessible.StaticText
-        Accessible.name: displayText
+        Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
     }
 
     Flow {
@@ -68,6 +68,8 @@ SettingsCard {
         valueText: card.editor.fontSizeText
         stop: card.editor.fontSizeStop
         divisions: card.editor.fontSizeDivisions
+        firstValue: 80 // percent, as the value text reads
+        valueStep: 20
         onStopChosen: stop => card.editor.setFontSizeStop(stop)
     }
 
@@ -78,6 +80,8 @@ SettingsCard {
         valueText: card.editor.lineHeightText
         stop: card.editor.lineHeightStop
         divisions: card.editor.lineHeightDivisions
+        firstValue: 1.6
+        valueStep: 0.2
         onStopChosen: stop => card.editor.setLineHeightStop(stop)
     }
 

@@ -107,11 +107,12 @@ FocusScope {
             editor: editor
         }
 
-        // The reminders section (heading, note and the three reminder rows) takes this
-        // place once reminders exist.
-        Item {
-            objectName: "remindersSlot"
+        SectionHeading {
             Layout.fillWidth: true
+            title: AppRoot.english ? "Reminders (Optional)" : "التذكير (اختياري)"
+        }
+        RemindersCard {
+            editor: editor
         }
 
         SectionHeading {
@@ -119,11 +120,7 @@ FocusScope {
             title: AppRoot.english ? "About" : "عن التطبيق"
         }
         SettingsCard {
-            // The updates row takes this place once updates exist.
-            Item {
-                objectName: "updatesSlot"
-                Layout.fillWidth: true
-            }
+            UpdatesTile {}
             SettingsLinkRow {
                 objectName: "aboutRow"
                 iconCode: 0xF815 // info_outline

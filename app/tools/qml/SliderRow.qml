@@ -5,7 +5,9 @@ import Nuralin
 
 // A settings row with a slider that moves in whole stops (0…divisions). The caller
 // turns a stop into the stored value; `valueText` labels the thumb while it is held
-// and stands in the box at the end.
+// and stands in the box at the end. `firstValue` and `valueStep` say what the stops
+// read as (80, 100, … for a size in percent): the slider runs in those units, so
+// screen readers hear the value and its range rather than a stop number.
 Item {
     id: row
 
@@ -14,6 +16,8 @@ Item {
     property string valueText
     property int stop: 0
     property int divisions: 1
+    property real firstValue: 0
+    property real valueStep: 1
     property alias sliderName: slider.objectName
 
     signal stopChosen(int stop)
@@ -53,11 +57,20 @@ Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 80
             Layout.alignment: Qt.AlignVCenter
-            from: 0
-            to: row.divisions
-            stepSize: 1
+            from: row.firstValue
+            to: row.firstValue + row.divisions * row.valueStep
+            stepSize: row.valueStep
             snapMode: T.Slider.SnapAlways
-            value: row.stop
+            value: row.firstValue + row.stop * row.valueStep
+            // The range as screen readers ask for it.
+            readonly property real minimumValue: from
+            readonly property real maximumValue: to
+            function stopOf(v) { return Math.round((v - row.firstValue) / row.valueStep) }
+            function choose(s) {
+                s = Math.max(0, Math.min(row.divisions, s))
+                if (s !== row.stop)
+                    row.stopChosen(s)
+            }
             live: true
             focusPolicy: Qt.StrongFocus
             leftPadding: 14
@@ -67,13 +80,11 @@ Item {
 
             Accessible.name: row.title
             Accessible.description: row.valueText
+            Accessible.onIncreaseAction: choose(row.stop + 1)
+            Accessible.onDecreaseAction: choose(row.stop - 1)
 
             // Every step of the thumb writes at once, not only on release.
-            onMoved: {
-                const s = Math.round(value)
-                if (s !== row.stop)
-                    row.stopChosen(s)
-            }
+            onMoved: choose(stopOf(value))
 
             background: Item {
                 x: slider.leftPadding

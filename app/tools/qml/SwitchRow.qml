@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Nuralin
 
 // A settings row with an on/off switch at its end. `editable` false shows the switch
@@ -75,72 +74,14 @@ Item {
             }
         }
 
-        T.Switch {
+        SettingsSwitch {
             id: toggle
             Layout.alignment: Qt.AlignVCenter
             enabled: row.editable
-            focusPolicy: Qt.StrongFocus
-            checked: row.value
-            implicitWidth: 52
-            implicitHeight: 32
-
+            value: row.value
             Accessible.name: row.title
             Accessible.description: row.subtitle
-            Accessible.checkable: true
-            Accessible.checked: checked
-            Keys.onReturnPressed: toggle.toggle()
-            Keys.onEnterPressed: toggle.toggle()
-
-            onCheckedChanged: {
-                if (checked === row.value)
-                    return
-                row.switched(checked)
-                // Back to following the stored value, whatever the store made of it.
-                checked = Qt.binding(function () { return row.value })
-            }
-
-            indicator: Rectangle {
-                id: track
-                anchors.fill: parent
-                radius: height / 2
-                opacity: toggle.enabled ? 1 : 0.45
-                color: toggle.checked ? AppRoot.palette.switchTrackOn : AppRoot.palette.switchTrackOff
-                border.width: toggle.checked ? 0 : 1.5
-                border.color: AppRoot.palette.outline
-
-                Rectangle {
-                    id: thumb
-                    width: 24
-                    height: 24
-                    radius: 12
-                    y: (track.height - height) / 2
-                    x: 4 + toggle.visualPosition * (track.width - width - 8)
-                    color: toggle.checked ? AppRoot.palette.switchThumbOn : AppRoot.palette.switchThumbOff
-                    Behavior on x {
-                        enabled: !AppRoot.reduceMotion
-                        NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
-                    }
-                    Icon {
-                        anchors.centerIn: parent
-                        code: toggle.checked ? 0xF636 : 0xE5CD // check, close
-                        size: 14
-                        color: toggle.checked ? AppRoot.palette.switchTrackOn : AppRoot.palette.switchTrackOff
-                    }
-                }
-            }
-
-            background: Rectangle {
-                objectName: "focusRing"
-                x: -3
-                y: -3
-                width: toggle.width + 6
-                height: toggle.height + 6
-                radius: height / 2
-                visible: toggle.visualFocus
-                color: "transparent"
-                border.width: 2
-                border.color: AppRoot.palette.accentColour
-            }
+            onSwitched: on => row.switched(on)
         }
     }
 }

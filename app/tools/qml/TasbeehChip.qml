@@ -12,8 +12,14 @@ PressFeedback {
     property int fontSize: Math.round(14 * AppRoot.uiTextScale)
 
     text: label
-    Accessible.checkable: true
-    Accessible.checked: selected
+    // One of a group: a radio button to screen readers, checked when selected. A
+    // click or a screen reader's toggle picks the chip; the check keeps following
+    // `selected`, which only the stored choice changes.
+    checkable: true
+    checked: selected
+    onToggled: checked = Qt.binding(() => selected)
+    Accessible.role: Accessible.RadioButton
+    Accessible.onToggleAction: if (enabled) clicked()
 
     Rectangle {
         implicitWidth: caption.implicitWidth + 28

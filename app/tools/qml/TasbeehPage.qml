@@ -20,8 +20,15 @@ Item {
             pulseAnimation.restart()
     }
 
-    // Coming to the tab puts the keyboard on the counting area, so Space counts at once.
-    onVisibleChanged: if (visible) area.forceActiveFocus()
+    // Coming to the tab shows the selected phrase in its strip and puts the keyboard
+    // on the counting area, so Space counts at once.
+    function arrive() {
+        if (counter.phraseIndex >= 0 && counter.phraseIndex < phraseStrip.count)
+            phraseStrip.positionViewAtIndex(counter.phraseIndex, ListView.Contain)
+        area.forceActiveFocus()
+    }
+    onVisibleChanged: if (visible) arrive()
+    Component.onCompleted: if (visible) arrive()
 
     TasbeehModel {
         id: counter

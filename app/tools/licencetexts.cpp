@@ -1,13 +1,13 @@
-#include "tools/fontlicences.h"
+#include "tools/licencetexts.h"
 
 #include "tools/aboutsections.h"
 
-FontLicences::FontLicences(QObject *parent)
+LicenceTexts::LicenceTexts(QObject *parent)
     : QObject(parent)
 {
 }
 
-void FontLicences::setBundle(AssetBundle *bundle)
+void LicenceTexts::setBundle(AssetBundle *bundle)
 {
     if (m_bundle == bundle)
         return;
@@ -15,7 +15,7 @@ void FontLicences::setBundle(AssetBundle *bundle)
     emit bundleChanged();
 }
 
-void FontLicences::setActive(bool active)
+void LicenceTexts::setActive(bool active)
 {
     if (m_active == active)
         return;
@@ -23,7 +23,7 @@ void FontLicences::setActive(bool active)
     emit activeChanged();
 }
 
-void FontLicences::setBusy(bool busy)
+void LicenceTexts::setBusy(bool busy)
 {
     if (m_busy == busy)
         return;
@@ -31,11 +31,11 @@ void FontLicences::setBusy(bool busy)
     emit busyChanged();
 }
 
-void FontLicences::request()
+void LicenceTexts::request()
 {
     if (m_busy || !m_bundle)
         return;
-    const QStringList assets = fontLicenceAssets();
+    const QStringList assets = licenceAssets();
     m_texts = QStringList(assets.size());
     m_failed = false;
     m_outstanding = int(assets.size());
@@ -46,7 +46,7 @@ void FontLicences::request()
         });
 }
 
-void FontLicences::arrived(int index, const std::optional<QString> &text)
+void LicenceTexts::arrived(int index, const std::optional<QString> &text)
 {
     if (text)
         m_texts[index] = *text;
@@ -55,7 +55,7 @@ void FontLicences::arrived(int index, const std::optional<QString> &text)
     if (--m_outstanding > 0)
         return;
     const bool show = !m_failed && m_active;
-    const QString dialogText = show ? fontLicenceDialogText(m_texts) : QString();
+    const QString dialogText = show ? licenceDialogText(m_texts) : QString();
     m_texts.clear();
     setBusy(false);
     if (show)

@@ -6,18 +6,18 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// Loads the font licence texts for the licence dialog. `ready` carries the dialog's
+// Loads the licence texts for the licence dialog (the fonts' and the reference sources'). `ready` carries the dialog's
 // text; it is not emitted when a licence cannot be loaded, nor when the page stopped
 // being shown (`active` false) or was destroyed before the texts arrived.
 //
-//   FontLicences {
+//   LicenceTexts {
 //       id: licences
 //       bundle: AppRoot.assets
 //       active: page.StackView.status === StackView.Active
 //       onReady: text => dialog.show(text)
 //   }
 //   Button { onClicked: licences.request() }
-class FontLicences : public QObject
+class LicenceTexts : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +26,7 @@ class FontLicences : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    explicit FontLicences(QObject *parent = nullptr);
+    explicit LicenceTexts(QObject *parent = nullptr);
 
     AssetBundle *bundle() const { return m_bundle; }
     void setBundle(AssetBundle *bundle);

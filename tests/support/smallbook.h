@@ -2,7 +2,7 @@
 
 // Small hand-made books for tests, chapter by chapter and item by item:
 //
-//   auto book = BookBuilder()
+//   auto book = SmallBook()
 //       .chapter(1, "الباب الأول", "First chapter")
 //           .item(1, "سبحان الله")
 //           .item(2, "الحمد لله").repeat(3)
@@ -20,23 +20,23 @@
 #include <memory>
 #include <optional>
 
-class BookBuilder
+class SmallBook
 {
 public:
-    BookBuilder &chapter(qint64 num, const QString &title, std::optional<QString> titleEn = std::nullopt)
+    SmallBook &chapter(qint64 num, const QString &title, std::optional<QString> titleEn = std::nullopt)
     {
         m_sections.append({false, section(num, title, std::move(titleEn))});
         return *this;
     }
 
     // An extra section (numbers from 1001), kept apart from the book's chapters.
-    BookBuilder &extra(qint64 num, const QString &title, std::optional<QString> titleEn = std::nullopt)
+    SmallBook &extra(qint64 num, const QString &title, std::optional<QString> titleEn = std::nullopt)
     {
         m_sections.append({true, section(num, title, std::move(titleEn))});
         return *this;
     }
 
-    BookBuilder &item(qint64 id, const QString &text)
+    SmallBook &item(qint64 id, const QString &text)
     {
         DhikrItem d;
         d.id = id;
@@ -45,22 +45,22 @@ public:
         return *this;
     }
 
-    BookBuilder &repeat(qint64 times) { return edit([times](DhikrItem &d) { d.repeat = times; }); }
-    BookBuilder &textEn(const QString &text) { return edit([text](DhikrItem &d) { d.textEn = text; }); }
-    BookBuilder &translitEn(const QString &text) { return edit([text](DhikrItem &d) { d.translitEn = text; }); }
-    BookBuilder &reviewed(const QString &status) { return edit([status](DhikrItem &d) { d.reviewStatus = status; }); }
-    BookBuilder &verseMeaning(int surah, int ayah, const QString &meaning, const QString &footnote = {})
+    SmallBook &repeat(qint64 times) { return edit([times](DhikrItem &d) { d.repeat = times; }); }
+    SmallBook &textEn(const QString &text) { return edit([text](DhikrItem &d) { d.textEn = text; }); }
+    SmallBook &translitEn(const QString &text) { return edit([text](DhikrItem &d) { d.translitEn = text; }); }
+    SmallBook &reviewed(const QString &status) { return edit([status](DhikrItem &d) { d.reviewStatus = status; }); }
+    SmallBook &verseMeaning(int surah, int ayah, const QString &meaning, const QString &footnote = {})
     {
         return edit([=](DhikrItem &d) { d.quranEn.append(VerseTranslation{surah, ayah, meaning, footnote}); });
     }
     // Anything else about the last item.
-    BookBuilder &edit(const std::function<void(DhikrItem &)> &change)
+    SmallBook &edit(const std::function<void(DhikrItem &)> &change)
     {
         change(current().items.last());
         return *this;
     }
     // Anything else about the last section.
-    BookBuilder &editChapter(const std::function<void(Chapter &)> &change)
+    SmallBook &editChapter(const std::function<void(Chapter &)> &change)
     {
         change(current());
         return *this;
@@ -92,7 +92,7 @@ private:
     Chapter &current()
     {
         if (m_sections.isEmpty())
-            qFatal("BookBuilder: add a chapter before its items");
+            qFatal("SmallBook: add a chapter before its items");
         return m_sections.last().second;
     }
 

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Nuralin
+
+// Tells the user, once, that changes are not reaching the disk. It sits over the
+// bottom of the page without taking the rest of the window from the user.
+Rectangle {
+    id: bar
+    objectName: "saveProblemBar"
+
+    required property SaveNotice notice
+
+    visible: notice.shown
+    implicitHeight: row.implicitHeight + 24
+    radius: 8
+    color: AppRoot.palette.isDark ? "#5C1F1F" : "#FBE3E1"
+    border.color: AppRoot.palette.isDark ? "#A14B45" : "#D9877F"
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: notice.text
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Label {
+            objectName: "saveProblemText"
+            Layout.fillWidth: true
+            text: bar.notice.text
+            wrapMode: Text.Wrap
+            color: AppRoot.palette.isDark ? "#FFFFFF" : "#4A1512"
+        }
+
+        Button {
+            objectName: "saveProblemDismiss"
+            text: bar.notice.dismissText
+            flat: true
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: bar.notice.dismiss()
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Who the notifications come from. The values are constants of the build; see
+// reminders/reminderidentity.h.
+struct NotificationIdentity {
+    QString appName;        // shown by the desktop as the sender
+    QString appUserModelId; // Windows: the toast sender's id
+    QString activatorGuid;  // Windows: the fixed activator GUID of the build
+};
+
+// The operating system's service for one-off notifications that fire at an absolute
+// instant, whether or not the program is still running. Ids are the caller's; the
+// service never lists what it holds, it only replaces or drops by id.
+//
+// Every call reports whether the service accepted it. A pass of many calls may be
+// framed by beginBatch()/endBatch(): the service may then hold the changes in memory
+// and make them durable once, at endBatch(). Calls outside a batch are durable on
+// return (or queued to become so in order).
+class NotificationService {
+public:
+    virtual ~NotificationService() = default;
+
+    // Once per run, before any other call. Later calls may fail when this did.
+    virtual bool setUp(const NotificationIdentity &identity) = 0;
+    // Replaces a pending notification with the same id.
+    virtual bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant) = 0;
+    // Succeeds whether or not the id is pending.
+    virtual bool cancel(int id) = 0;
+
+    virtual void beginBatch() {}
+    // Makes the batch durable, including the calls that succeeded before a failure.
+    virtual bool endBatch() { return true; }
+    // Blocks until every change made so far is durable (before the process ends).
+    virtual void flush() {}
+};

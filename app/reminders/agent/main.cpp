@@ -1,0 +1,30 @@
+// nuralin_reminders: shows the daily reminders while Nuralin itself is closed. Started
+// at login by its autostart entry and by the program; one per user. Takes the schedule
+// file as its only argument (default: the program's data folder).
+#include "reminderagent.h"
+
+#include "reminders/reminderschedulefile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+int main(int argc, char *argv[])
+{
+    // The application name stays the executable's: the agent's lock records it, and a
+    // lock whose process runs under another name counts as stale.
+    QCoreApplication app(argc, argv);
+
+    const QStringList args = QCoreApplication::arguments();
+    const QString schedule = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath()
+                                             : ReminderFiles::scheduleFile(ReminderFiles::defaultFolder());
+    const QString folder = QFileInfo(schedule).absolutePath();
+
+    auto lock = std::make_unique<QLockFile>(ReminderFiles::agentLockFile(folder));
+    lock->setStaleLockTime(0); // only a dead owner makes it stale
+    if (!lock->tryLock(0))
+        return 0; // another agent is already on duty
+
+    ReminderAgent agent(schedule, ReminderFiles::deliveredFile(folder), std::move(lock), showOnSessionBus);
+    QMetaObject::invokeMethod(&agent, &ReminderAgent::start, Qt::QueuedConnection);
+    return app.exec();
+}

@@ -1,0 +1,136 @@
+#include "reminderagent.h"
+
+#include "reminders/reminderdelivery.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+ReminderAgent::ReminderAgent(QString scheduleFile, QString deliveredFile, std::unique_ptr<QLockFile> lock,
+                             Show show, QObject *parent)
+    : QObject(parent)
+    , m_scheduleFile(std::move(scheduleFile))
+    , m_deliveredFile(std::move(deliveredFile))
+    , m_lock(std::move(lock))
+    , m_show(std::move(show))
+{
+    m_timerFd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_timerFd >= 0) {
+        m_timerNotifier = std::make_unique<QSocketNotifier>(m_timerFd, QSocketNotifier::Read);
+        connect(m_timerNotifier.get(), &QSocketNotifier::activated, this, [this] {
+            quint64 expirations = 0;
+            // ECANCELED here means the clock was set: either way, look again.
+            [[maybe_unused]] const ssize_t n = ::read(m_timerFd, &expirations, sizeof expirations);
+            review();
+        });
+    }
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(100);
+    connect(&m_settle, &QTimer::timeout, this, &ReminderAgent::review);
+    // The folder sees an atomic write (a rename), the file an edit in place.
+    m_watcher.addPath(QFileInfo(m_scheduleFile).absolutePath());
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+}
+
+ReminderAgent::~ReminderAgent()
+{
+    m_timerNotifier.reset();
+    if (m_timerFd >= 0)
+        ::close(m_timerFd);
+}
+
+void ReminderAgent::start()
+{
+    review();
+}
+
+void ReminderAgent::review()
+{
+    // A rename drops the watch on the file it replaced.
+    if (!m_watcher.files().contains(m_scheduleFile) && QFileInfo::exists(m_scheduleFile))
+        m_watcher.addPath(m_scheduleFile);
+    const ReminderSchedule schedule = readScheduleFile(m_scheduleFile);
+    const QDateTime handled = readHandledUpTo();
+    const DeliveryStep step = deliveryStep(schedule.notifications, QDateTime::currentDateTimeUtc(), handled);
+    if (step.handledUpTo != handled)
+        writeHandledUpTo(step.handledUpTo); // first, so a crash while showing never repeats
+    for (const ScheduledNotification &n : step.show)
+        m_show(schedule.appName, n);
+    if (!step.next) {
+        quitIfIdle(schedule);
+        return;
+    }
+    arm(*step.next);
+}
+
+bool ReminderAgent::quitIfIdle(const ReminderSchedule &schedule)
+{
+    Q_UNUSED(schedule)
+    // Let go of the lock before the last look: a program that writes a new schedule
+    // after this look finds no agent and starts one; one that wrote before it is seen.
+    m_lock->unlock();
+    const DeliveryStep again = deliveryStep(readScheduleFile(m_scheduleFile).notifications,
+                                            QDateTime::currentDateTimeUtc(), readHandledUpTo());
+    if ((again.next || !again.show.isEmpty()) && m_lock->tryLock(0)) {
+        review();
+        return false;
+    }
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void ReminderAgent::arm(const QDateTime &instant)
+{
+    if (m_timerFd < 0) {
+        // Without a wall-clock timer: a monotonic one, capped so a suspend is noticed.
+        const qint64 ms = std::clamp<qint64>(QDateTime::currentDateTimeUtc().msecsTo(instant), 0, 60 * 1000);
+        QTimer::singleShot(ms, this, &ReminderAgent::review);
+        return;
+    }
+    const qint64 ms = std::max<qint64>(1, instant.toMSecsSinceEpoch());
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(ms / 1000);
+    spec.it_value.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+    timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+}
+
+QDateTime ReminderAgent::readHandledUpTo() const
+{
+    QFile file(m_deliveredFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject o = QJsonDocument::fromJson(file.read(4096)).object();
+    return QDateTime::fromString(o.value(QStringLiteral("handledUpTo")).toString(), Qt::ISODateWithMs);
+}
+
+void ReminderAgent::writeHandledUpTo(const QDateTime &instant) const
+{
+    const QJsonObject o{{QStringLiteral("handledUpTo"), instant.toUTC().toString(Qt::ISODateWithMs)}};
+    writeFileAtomically(m_deliveredFile, QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+bool showOnSessionBus(const QString &appName, const ScheduledNotification &notification)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    call << appName << 0u << QString() << notification.title << notification.body << QStringList()
+         << QVariantMap() << -1;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qWarning().noquote() << QStringLiteral("nuralin_reminders: no notification shown (%1); trying again at the next reminder")
+                                        .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,188 @@
+#include "reminders/agentnotificationservice.h"
+
+#include "reminders/autostartentry.h"
+#include "reminders/reminderdelivery.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+
+#include <optional>
+
+// Shared between the interface thread (which queues snapshots) and the worker. Each
+// snapshot is the whole schedule, so one overtaken before the worker reached it is
+// dropped.
+struct AgentNotificationService::Worker {
+    Places places;
+    QMutex mutex;
+    std::optional<ReminderSchedule> pending;
+
+    void run()
+    {
+        for (;;) {
+            ReminderSchedule snapshot;
+            {
+                QMutexLocker lock(&mutex);
+                if (!pending)
+                    return;
+                snapshot = std::move(*pending);
+                pending.reset();
+            }
+            apply(snapshot);
+        }
+    }
+
+    void apply(const ReminderSchedule &schedule) const
+    {
+        if (!writeFileAtomically(ReminderFiles::scheduleFile(places.folder), encodeSchedule(schedule))) {
+            qDebug("nuralin: the reminder schedule could not be written");
+            return;
+        }
+        if (schedule.notifications.isEmpty()) {
+            removeAutostart();
+            return; // a running agent sees the empty file and ends itself
+        }
+        installAutostart();
+        startAgentIfAbsent();
+    }
+
+    QStringList agentCommand() const
+    {
+        return {places.agentProgram, ReminderFiles::scheduleFile(places.folder)};
+    }
+
+    void installAutostart() const
+    {
+        const QString path = AutostartEntry::filePath(places.autostartFolder);
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly)) {
+            const QByteArray old = existing.read(64 * 1024);
+            if (AutostartEntry::disabledByUser(old))
+                return;
+        }
+        const std::optional<QByteArray> entry = AutostartEntry::contents(agentCommand());
+        if (!entry) {
+            qDebug("nuralin: the reminder agent's path cannot be written into an autostart entry");
+            return;
+        }
+        if (existing.isOpen()) {
+            existing.seek(0);
+            if (existing.readAll() == *entry)
+                return;
+        }
+        writeFileAtomically(path, *entry);
+    }
+
+    void removeAutostart() const
+    {
+        const QString path = AutostartEntry::filePath(places.autostartFolder);
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadOnly))
+            return;
+        if (AutostartEntry::disabledByUser(existing.read(64 * 1024)))
+            return;
+        existing.close();
+        QFile::remove(path);
+    }
+
+    void startAgentIfAbsent() const
+    {
+        // The agent holds this lock while it runs; taking it here means nobody does.
+        QLockFile probe(ReminderFiles::agentLockFile(places.folder));
+        probe.setStaleLockTime(0); // a running agent holds it for days; only a dead one leaves it stale
+        if (!probe.tryLock(0))
+            return;
+        probe.unlock();
+        const QStringList command = agentCommand();
+        if (!QProcess::startDetached(command.first(), command.mid(1)))
+            qDebug().noquote() << QStringLiteral("nuralin: the reminder agent could not be started: %1").arg(command.first());
+    }
+};
+
+AgentNotificationService::AgentNotificationService(Places places)
+    : m_places(std::move(places))
+    , m_worker(std::make_shared<Worker>())
+{
+    m_worker->places = m_places;
+    m_pool.setMaxThreadCount(1);
+}
+
+AgentNotificationService::~AgentNotificationService()
+{
+    flush();
+}
+
+QString AgentNotificationService::scheduleFile() const
+{
+    return ReminderFiles::scheduleFile(m_places.folder);
+}
+
+bool AgentNotificationService::setUp(const NotificationIdentity &identity)
+{
+    m_appName = identity.appName;
+    // Start from what an earlier run left, so a cancel here reaches it.
+    m_pending.clear();
+    for (const ScheduledNotification &n : readScheduleFile(scheduleFile()).notifications)
+        m_pending.insert(n.id, n);
+    m_setUp = !m_places.folder.isEmpty() && QDir().mkpath(m_places.folder);
+    return m_setUp;
+}
+
+bool AgentNotificationService::schedule(int id, const QString &title, const QString &body, const QDateTime &instant)
+{
+    if (!m_setUp || !instant.isValid())
+        return false;
+    m_pending.insert(id, {id, instant.toUTC(), title, body});
+    if (m_batchDepth == 0)
+        persist();
+    return true;
+}
+
+bool AgentNotificationService::cancel(int id)
+{
+    if (!m_setUp)
+        return false;
+    const bool changed = m_pending.remove(id) > 0;
+    if (changed && m_batchDepth == 0)
+        persist();
+    return true;
+}
+
+void AgentNotificationService::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+bool AgentNotificationService::endBatch()
+{
+    if (m_batchDepth > 0 && --m_batchDepth == 0 && m_setUp)
+        persist();
+    return m_setUp;
+}
+
+void AgentNotificationService::persist()
+{
+    // What the agent would only drop anyway need not keep it (or its login entry) alive.
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addMSecs(-reminderLateLimitMs);
+    m_pending.removeIf([&](const auto &entry) { return entry.value().instant < stale; });
+    ReminderSchedule schedule;
+    schedule.appName = m_appName;
+    schedule.notifications = m_pending.values();
+    {
+        QMutexLocker lock(&m_worker->mutex);
+        m_worker->pending = std::move(schedule);
+    }
+    // One worker thread: runs queue behind each other, and one that finds the snapshot
+    // already taken returns at once.
+    std::shared_ptr<Worker> worker = m_worker;
+    m_pool.start([worker] { worker->run(); });
+}
+
+void AgentNotificationService::flush()
+{
+    m_pool.waitForDone();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/notificationservice.h"
+#include "reminders/reminderschedulefile.h"
+
+#include <QMap>
+#include <QString>
+#include <QThreadPool>
+
+#include <memory>
+
+// Linux notifications that fire while the program is closed, the way desktop calendars
+// do it: the pending notifications live in one schedule file, and a small reminder
+// agent (nuralin_reminders), started at login by an XDG autostart entry and by this
+// service when it is not running, shows each one at its instant.
+//
+// Changes update memory at once. Outside a batch each one is made durable on its own;
+// inside beginBatch()/endBatch() they are made durable once, at the end. Making durable
+// means, on a worker thread and in order: writing the schedule file atomically, then
+// installing the autostart entry and starting the agent when something is pending, or
+// removing the entry when nothing is. A pass killed halfway leaves the previous file;
+// the next start schedules everything again.
+class AgentNotificationService : public NotificationService
+{
+public:
+    struct Places {
+        QString folder;          // schedule file, agent lock, delivery record
+        QString autostartFolder; // where the login entry goes
+        QString agentProgram;    // absolute path of nuralin_reminders
+    };
+
+    explicit AgentNotificationService(Places places);
+    ~AgentNotificationService() override; // waits for pending writes
+
+    bool setUp(const NotificationIdentity &identity) override;
+    bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant) override;
+    bool cancel(int id) override;
+    void beginBatch() override;
+    bool endBatch() override;
+
+    // Blocks until everything made durable so far is on disk and the agent started.
+    void flush() override;
+
+    QString scheduleFile() const;
+
+private:
+    struct Worker;
+
+    void persist();
+
+    Places m_places;
+    bool m_setUp = false;
+    int m_batchDepth = 0;
+    QString m_appName;
+    QMap<int, ScheduledNotification> m_pending;
+    std::shared_ptr<Worker> m_worker;
+    QThreadPool m_pool;
+};

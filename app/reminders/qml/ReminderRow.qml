@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Nuralin
+
+// One daily reminder in the settings: its bell, name and when it fires, the time
+// button that opens the dial and the on/off switch. The row reports the new on flag
+// and time together with `changeRequested`; the page stores both in one change.
+Item {
+    id: row
+
+    required property int slot         // 0 morning, 1 evening, 2 sleep
+    required property bool reminderOn
+    required property int minutes      // after midnight
+    property string key                // "M", "E" or "S": names the row's controls
+
+    signal changeRequested(bool on, int minutes)
+    signal timeButtonPressed(Item button)
+
+    readonly property string name: ReminderTexts.name(slot, AppRoot.english)
+    readonly property string timeText: ReminderTexts.time(minutes, AppRoot.english)
+    readonly property string subtitle: ReminderTexts.subtitle(reminderOn, minutes, AppRoot.english)
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(72, content.implicitHeight + 16)
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 14
+        spacing: 16
+
+        Icon {
+            objectName: "reminderIcon" + row.key
+            Layout.alignment: Qt.AlignVCenter
+            code: row.reminderOn ? 0xE7F7 : 0xE7F6 // notifications_active, notifications_off
+            size: 24
+            color: row.reminderOn ? AppRoot.palette.accentColour : AppRoot.palette.mutedText
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: row.name
+                color: AppRoot.palette.text
+                font.family: Fonts.plex
+                font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                font.weight: 600
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                Accessible.ignored: true
+            }
+            Text {
+                objectName: "reminderSubtitle" + row.key
+                Layout.fillWidth: true
+                text: row.subtitle
+                color: AppRoot.palette.mutedText
+                font.family: Fonts.plex
+                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.5 * font.pixelSize)
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                Accessible.ignored: true
+            }
+        }
+
+        PressFeedback {
+            id: timeButton
+            objectName: "reminderTime" + row.key
+            Layout.alignment: Qt.AlignVCenter
+            text: (AppRoot.english ? "Change the time of " : "تغيير وقت ") + row.name + "، " + row.timeText
+            hoverEnabled: true
+            onClicked: row.timeButtonPressed(timeButton)
+
+            Rectangle {
+                implicitWidth: timeLabel.implicitWidth + 20
+                implicitHeight: 36
+                radius: 18
+                color: timeButton.pressed ? Qt.alpha(AppRoot.palette.accentColour, 0.16)
+                     : timeButton.hovered ? Qt.alpha(AppRoot.palette.accentColour, 0.08) : "transparent"
+                Text {
+                    id: timeLabel
+                    anchors.centerIn: parent
+                    text: row.timeText
+                    color: AppRoot.palette.accentColour
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.weight: 600
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        SettingsSwitch {
+            objectName: "reminderSwitch" + row.key
+            Layout.alignment: Qt.AlignVCenter
+            value: row.reminderOn
+            Accessible.name: row.name
+            Accessible.description: row.subtitle
+            onSwitched: on => {
+                // The service is made ready before the first notification is asked for.
+                if (on && AppRoot.reminders)
+                    AppRoot.reminders.ensureNotificationsReady()
+                row.changeRequested(on, row.minutes)
+            }
+        }
+    }
+}

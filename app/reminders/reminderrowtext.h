@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The reminder rows' texts for views. The language is an argument, so a binding that
+// passes AppRoot.english re-evaluates when the language changes.
+class ReminderRowText : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ReminderTexts)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // Slot 0, 1, 2: morning, evening, sleep.
+    Q_INVOKABLE QString name(int slot, bool english) const;
+    // `minutes` after midnight.
+    Q_INVOKABLE QString time(int minutes, bool english) const;
+    Q_INVOKABLE QString subtitle(bool on, int minutes, bool english) const;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The pending notifications as the program leaves them for the reminder agent: one
+// JSON file that the program writes whole and atomically and the agent only reads.
+//
+//   {"app": "نورالين",
+//    "notifications": [{"id": 1001, "at": "2026-03-08T06:30:00.000Z",
+//                       "title": "أذكار الصباح", "body": "حان وقت أذكار الصباح"}]}
+struct ScheduledNotification {
+    int id = 0;
+    QDateTime instant; // UTC
+    QString title;
+    QString body;
+    friend bool operator==(const ScheduledNotification &, const ScheduledNotification &) = default;
+};
+
+struct ReminderSchedule {
+    QString appName;
+    QList<ScheduledNotification> notifications; // in the order written
+    friend bool operator==(const ReminderSchedule &, const ReminderSchedule &) = default;
+};
+
+namespace ReminderFiles {
+// A schedule is a few kilobytes; anything far larger is not ours.
+inline constexpr qint64 maxScheduleSize = 1024 * 1024;
+
+// The folder of the schedule, the agent's lock and its delivery record.
+QString defaultFolder();
+QString scheduleFile(const QString &folder);
+QString agentLockFile(const QString &folder);
+QString deliveredFile(const QString &folder);
+}
+
+QByteArray encodeSchedule(const ReminderSchedule &schedule);
+// A file that is not a JSON object gives nothing; entries with a missing or wrong-kind
+// field are skipped, the rest kept.
+std::optional<ReminderSchedule> decodeSchedule(const QByteArray &bytes);
+// Reads the file; a missing, oversized or damaged one reads as empty.
+ReminderSchedule readScheduleFile(const QString &path);
+// QSaveFile: a reader sees the old file or the new one, never a torn one.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes);

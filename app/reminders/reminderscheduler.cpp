@@ -1,0 +1,106 @@
+#include "reminders/reminderscheduler.h"
+
+#include "reminders/reminderplan.h"
+
+#include <QTimer>
+
+namespace {
+
+// The settings a pass depends on.
+bool sameForReminders(const Settings &a, const Settings &b)
+{
+    return a.rM == b.rM && a.rE == b.rE && a.rS == b.rS && a.tM == b.tM && a.tE == b.tE && a.tS == b.tS
+            && a.lang == b.lang;
+}
+
+} // namespace
+
+ReminderScheduler::ReminderScheduler(NotificationService *service, NotificationIdentity identity, Clock clock,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_identity(std::move(identity))
+    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+{
+}
+
+void ReminderScheduler::ensureNotificationsReady()
+{
+    if (m_ready)
+        return;
+    if (m_service)
+        m_service->setUp(m_identity);
+    m_ready = true;
+    emit notificationsReadyChanged();
+}
+
+bool ReminderScheduler::rescheduleReminders(const Settings &settings)
+{
+    // Nothing was scheduled by this run and nothing is to be: leave the service alone.
+    if (!anyReminderOn(settings) && !m_ready)
+        return true;
+    ensureNotificationsReady();
+    if (!m_service) {
+        ++m_passes;
+        emit passFinished(false);
+        return false;
+    }
+    m_service->beginBatch();
+    bool ok = runPass(settings);
+    // What succeeded before a failure is kept, so the batch is made durable either way.
+    ok = m_service->endBatch() && ok;
+    ++m_passes;
+    emit passFinished(ok);
+    return ok;
+}
+
+void ReminderScheduler::rescheduleReminders(const SettingsStore &settings)
+{
+    rescheduleReminders(settings.values());
+}
+
+bool ReminderScheduler::runPass(const Settings &settings)
+{
+    const QList<int> ids = reminderIds();
+    for (int id : ids) {
+        if (!m_service->cancel(id))
+            return false;
+    }
+    const QList<PlannedNotification> plan = planReminders(settings, m_clock());
+    for (const PlannedNotification &n : plan) {
+        if (!m_service->schedule(n.id, n.title, n.body, n.instant))
+            return false;
+    }
+    return true;
+}
+
+void ReminderScheduler::followSettings(SettingsStore *settings)
+{
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = settings;
+    if (!settings)
+        return;
+    m_lastSeen = settings->values();
+    connect(settings, &SettingsStore::changed, this, [this] {
+        if (!m_followed || sameForReminders(m_followed->values(), m_lastSeen))
+            return;
+        m_lastSeen = m_followed->values();
+        requestReschedule();
+    });
+}
+
+void ReminderScheduler::requestReschedule()
+{
+    if (m_requested)
+        return;
+    m_requested = true;
+    QTimer::singleShot(0, this, &ReminderScheduler::runRequested);
+}
+
+void ReminderScheduler::runRequested()
+{
+    m_requested = false;
+    if (m_followed)
+        rescheduleReminders(m_followed->values());
+}

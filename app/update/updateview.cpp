@@ -1,0 +1,114 @@
+#include "updateview.h"
+
+#include "update/updatecontroller.h"
+#include "update/updatetexts.h"
+
+UpdateView::UpdateView(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void UpdateView::setController(UpdateController *controller)
+{
+    if (m_controller == controller)
+        return;
+    if (m_controller)
+        m_controller->disconnect(this);
+    m_controller = controller;
+    if (m_controller) {
+        for (auto signal : {&UpdateController::stateChanged, &UpdateController::progressChanged,
+                            &UpdateController::availableChanged, &UpdateController::lastFailureChanged}) {
+            connect(m_controller, signal, this, &UpdateView::changed);
+        }
+    }
+    emit controllerChanged();
+    emit changed();
+}
+
+void UpdateView::setEnglish(bool english)
+{
+    if (m_english == english)
+        return;
+    m_english = english;
+    emit changed();
+}
+
+UpdateState UpdateView::state() const
+{
+    return m_controller ? m_controller->state() : UpdateState::idle;
+}
+
+namespace {
+UiLanguage languageOf(bool english) { return english ? UiLanguage::En : UiLanguage::Ar; }
+}
+
+bool UpdateView::bannerVisible() const
+{
+    const UpdateState s = state();
+    return s == UpdateState::available || s == UpdateState::downloading || s == UpdateState::ready;
+}
+
+QString UpdateView::bannerTitle() const
+{
+    return ::bannerTitle(m_controller ? m_controller->availableVersion() : QString(), languageOf(m_english));
+}
+
+QString UpdateView::notes() const
+{
+    return m_controller ? m_controller->availableNotes() : QString();
+}
+
+bool UpdateView::showsProgress() const
+{
+    return state() == UpdateState::downloading || state() == UpdateState::ready;
+}
+
+double UpdateView::progressValue() const
+{
+    if (state() == UpdateState::ready)
+        return 1.0;
+    return m_controller ? m_controller->progress() : 0.0;
+}
+
+QString UpdateView::progressLine() const
+{
+    return bannerProgressLine(state(), m_controller ? m_controller->progress() : 0.0, languageOf(m_english));
+}
+
+QString UpdateView::updateNowLabel() const
+{
+    return m_english ? QStringLiteral("Update now") : QStringLiteral("تحديث الآن");
+}
+
+QString UpdateView::tileTitle() const
+{
+    return m_english ? QStringLiteral("Updates") : QStringLiteral("التحديثات");
+}
+
+QString UpdateView::tileSubtitle() const
+{
+    if (!m_controller)
+        return {};
+    return updatesTileSubtitle(state(), languageOf(m_english), m_controller->currentVersion(),
+                               m_controller->availableVersion(), m_controller->lastFailure());
+}
+
+bool UpdateView::busy() const
+{
+    return state() == UpdateState::checking || state() == UpdateState::downloading;
+}
+
+bool UpdateView::offersCheck() const
+{
+    return !busy() && !offersUpdate();
+}
+
+QString UpdateView::checkLabel() const
+{
+    return m_english ? QStringLiteral("Check") : QStringLiteral("تحقّق");
+}
+
+QString UpdateView::updateLabel() const
+{
+    return m_english ? QStringLiteral("Update") : QStringLiteral("تحديث");
+}

@@ -1,0 +1,119 @@
+#include "singleinstance.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+// Bounds what a stranger's connection can make the running copy buffer.
+constexpr qint64 maxMessageBytes = 64 * 1024;
+
+}
+
+SingleInstance::SingleInstance(const QString &key, const QString &runtimeDir, QObject *parent)
+    : QObject(parent)
+{
+    QString dir = runtimeDir;
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    const QByteArray id = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QString base = QStringLiteral("nuralin-") + QString::fromLatin1(id);
+    m_lockPath = QDir(dir).filePath(base + QStringLiteral(".lock"));
+#ifdef Q_OS_WIN
+    m_serverName = base; // a named pipe, private to the session
+#else
+    m_serverName = QDir(dir).filePath(base + QStringLiteral(".socket"));
+#endif
+}
+
+SingleInstance::~SingleInstance() = default;
+
+SingleInstance::Role SingleInstance::claim(const QStringList &arguments, int waitMs)
+{
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
+    // Age alone never makes the lock stale; a lock whose process is gone always is.
+    m_lock->setStaleLockTime(0);
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (m_lock->tryLock(0)) {
+            listen();
+            return Role::Running;
+        }
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            // No lock can be taken here at all (no runtime folder): run unguarded
+            // rather than not at all.
+            m_lock.reset();
+            return Role::Running;
+        }
+        if (handOver(arguments)) {
+            m_lock.reset();
+            return Role::HandedOver;
+        }
+        if (deadline.hasExpired()) {
+            m_lock.reset();
+            return Role::Unreachable;
+        }
+        // The running copy has its lock but not yet its socket.
+        QThread::msleep(50);
+    }
+}
+
+bool SingleInstance::handOver(const QStringList &arguments)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(1000))
+        return false;
+    QByteArray message;
+    {
+        QDataStream stream(&message, QIODevice::WriteOnly);
+        stream << arguments;
+    }
+    socket.write(message);
+    // The bytes wait in the socket for the running copy even after this one ends.
+    if (!socket.waitForBytesWritten(2000))
+        return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
+    return true;
+}
+
+void SingleInstance::listen()
+{
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock means any socket left here belongs to a copy that has ended.
+    QLocalServer::removeServer(m_serverName);
+    if (!m_server->listen(m_serverName)) {
+        qWarning("nuralin: a second start cannot reach this window: %s", qPrintable(m_server->errorString()));
+        return;
+    }
+    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                if (socket->bytesAvailable() > maxMessageBytes)
+                    socket->abort();
+            });
+            // The message is complete once the later start has closed its end.
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+                QStringList arguments;
+                QDataStream stream(socket->readAll());
+                stream >> arguments;
+                if (stream.status() != QDataStream::Ok)
+                    arguments.clear();
+                socket->deleteLater();
+                emit activationRequested(arguments);
+            });
+        }
+    });
+}

@@ -1,0 +1,144 @@
+#include "core/approot.h"
+#include "core/progressstore.h"
+#include "core/savenotice.h"
+#include "core/settingsstore.h"
+#include "platform/preferencesstore.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+extern void qml_register_types_Nuralin();
+
+// The message a user gets when changes stop reaching the disk.
+class TestSaveNotice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void onlyTheFirstFailureSpeaks();
+    void failingStoreShowsTheBar_data();
+    void failingStoreShowsTheBar();
+};
+
+void TestSaveNotice::text_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dismiss");
+    QTest::newRow("english") << true << QStringLiteral("Your changes cannot be saved: No space left on device")
+                             << QStringLiteral("Dismiss");
+    QTest::newRow("arabic") << false << QStringLiteral("لا يمكن حفظ تغييراتك: No space left on device")
+                            << QStringLiteral("إغلاق");
+}
+
+void TestSaveNotice::text()
+{
+    QFETCH(bool, english);
+    SaveNotice notice;
+    notice.setEnglish(english);
+    notice.report(QStringLiteral("No space left on device"));
+    QTEST(notice.text(), "text");
+    QTEST(notice.dismissText(), "dismiss");
+}
+
+void TestSaveNotice::onlyTheFirstFailureSpeaks()
+{
+    SaveNotice notice;
+    QSignalSpy changed(&notice, &SaveNotice::changed);
+    QVERIFY(!notice.shown());
+    notice.report(QStringLiteral("first"));
+    QVERIFY(notice.shown());
+    notice.report(QStringLiteral("second"));
+    QCOMPARE(notice.reason(), QStringLiteral("first"));
+    QCOMPARE(changed.size(), 1);
+    notice.dismiss();
+    QVERIFY(!notice.shown());
+    notice.report(QStringLiteral("third")); // dismissed stays dismissed
+    QVERIFY(!notice.shown());
+    notice.setEnglish(true); // a language change follows at once
+    QCOMPARE(changed.size(), 3);
+}
+
+void TestSaveNotice::failingStoreShowsTheBar_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("english") << true << QStringLiteral("Your changes cannot be saved: ");
+    QTest::newRow("arabic") << false << QStringLiteral("لا يمكن حفظ تغييراتك: ");
+}
+
+void TestSaveNotice::failingStoreShowsTheBar()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, prefix);
+
+    // A configuration "folder" that is a file: no save can ever succeed.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile blocker(dir.filePath(QStringLiteral("config")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PreferencesStore prefs(dir.filePath(QStringLiteral("config/preferences.json")));
+    QVERIFY(prefs.load());
+
+    qml_register_types_Nuralin();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    SettingsStore settings;
+    ProgressStore progress;
+    settings.loadSettings(&prefs);
+    progress.loadProgress(&prefs);
+    auto *root = engine.singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
+    QVERIFY(root);
+    root->attach(&settings, &progress, nullptr, nullptr, true);
+    connect(&prefs, &PreferencesStore::writeFailed, root->saveNotice(), &SaveNotice::report);
+
+    QQuickWindow window;
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Nuralin\nSaveProblemBar { notice: AppRoot.saveNotice; width: 560 }",
+                      QUrl(QStringLiteral("test.qml")));
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(bar, qPrintable(component.errorString()));
+    bar->setParentItem(window.contentItem());
+    QVERIFY(!bar->isVisible());
+
+    // The language switch is itself a change the store fails to save.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^nuralin: cannot save the preferences to ")));
+    QVERIFY(settings.set(QStringLiteral("lang"), english ? QStringLiteral("en") : QStringLiteral("ar")));
+    progress.setCount(12, 1);
+    prefs.flush();
+    QTRY_VERIFY(bar->isVisible());
+
+    auto *text = bar->findChild<QQuickItem *>(QStringLiteral("saveProblemText"));
+    QVERIFY(text);
+    QVERIFY2(text->property("text").toString().startsWith(prefix), qPrintable(text->property("text").toString()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar.get())->role(), QAccessible::AlertMessage);
+
+    // A screen reader's press dismisses it; the program went on all along.
+    auto *dismiss = bar->findChild<QQuickItem *>(QStringLiteral("saveProblemDismiss"));
+    QVERIFY(dismiss);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(dismiss);
+    QVERIFY(button && button->actionInterface());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(progress.countOf(12), 1);
+}
+
+QTEST_MAIN(TestSaveNotice)
+#include "tst_savenotice.moc"
