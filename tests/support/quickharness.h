@@ -27,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -142,7 +143,18 @@ public:
         auto *opened = item.value<QQuickItem *>();
         if (!opened)
             qWarning().noquote() << "page did not load:" << page;
+        else
+            waitForFrame();
         return opened;
+    }
+
+    // Draws one frame and waits until it is out: what a page builds only after its first
+    // frame (the home grid) then exists, as it does in the program.
+    bool waitForFrame()
+    {
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        return swapped.wait(5000);
     }
 
     void closeWindow() { m_window.reset(); }
@@ -155,7 +167,10 @@ public:
         QVariant item;
         QMetaObject::invokeMethod(m_window.get(), "replacePage", Q_RETURN_ARG(QVariant, item),
                                   Q_ARG(QVariant, pageUrl(page)), Q_ARG(QVariant, props));
-        return item.value<QQuickItem *>();
+        auto *replaced = item.value<QQuickItem *>();
+        if (replaced)
+            waitForFrame();
+        return replaced;
     }
 
     // Makes an item from QML text (the module imported) and places it in the window,
