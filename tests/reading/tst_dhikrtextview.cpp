@@ -448,9 +448,21 @@ void TestDhikrTextView::shippedTextsFitTheirHeight()
     if (const QString dump = qEnvironmentVariable("NURALIN_TEXT_DUMP"); !dump.isEmpty())
         image.save(dump + u'/' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + QStringLiteral(".png"));
 
+    // Painted with room around it, no ink may fall outside the item: the scene graph
+    // would cut it off there.
+    const int margin = 40;
+    QImage roomy(image.width(), image.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    roomy.fill(Qt::transparent);
+    {
+        QPainter painter(&roomy);
+        painter.translate(0, margin);
+        view.paint(&painter);
+    }
+    const Ink outside = anyInk(roomy.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(outside.bounds.top() >= margin, "ink cut at the top edge");
+    QVERIFY2(outside.bounds.bottom() < margin + image.height(), "ink cut at the bottom edge");
+
     const Ink all = anyInk(image);
-    QVERIFY2(all.bounds.top() > 0, "ink cut at the top edge");
-    QVERIFY2(all.bounds.bottom() < image.height() - 1, "ink cut at the bottom edge");
     // Not much empty space either: the height is the text's, not a guess.
     QVERIFY2(image.height() - all.bounds.bottom() < view.implicitHeight() / 4,
              qPrintable(QStringLiteral("%1 px below the ink of %2").arg(image.height() - all.bounds.bottom()).arg(image.height())));
