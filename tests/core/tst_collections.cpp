@@ -14,12 +14,6 @@ QList<qint64> range(qint64 first, qint64 last)
     std::iota(numbers.begin(), numbers.end(), first);
     return numbers;
 }
-
-QList<qint64> operator+(QList<qint64> a, const QList<qint64> &b)
-{
-    a.append(b);
-    return a;
-}
 } // namespace
 
 class TestCollections : public QObject

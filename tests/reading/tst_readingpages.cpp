@@ -84,8 +84,8 @@ QQuickItem *TestReadingPages::pushReader(const QVariantList &ids, int start, con
     if (!m_quick->window() && !m_quick->openWindow(QSize(700, 900)))
         return nullptr;
     QQuickItem *item = m_quick->open(QStringLiteral("ReaderPage"), {{"itemIds", ids}, {"startIndex", start}, {"title", title}});
-    if (item)
-        QTest::qWaitFor([item] { return item->hasActiveFocus(); }, 2000);
+    if (item && !QTest::qWaitFor([item] { return item->hasActiveFocus(); }, 2000))
+        qWarning("the reader did not take the focus");
     return item;
 }
 
