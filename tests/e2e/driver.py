@@ -518,25 +518,25 @@ def flow_reminders(exe, config_dir):
     write_preferences(config_dir, {"lang": "en"})
     shot = os.environ.get("NURALIN_E2E_SCREENSHOT")
     with running(exe, config_dir) as program:
-        program.find("page tab", "Home")
-        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "Settings"
+        program.find("page tab", N.TABS["en"][0])
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.SETTINGS["en"]
                                  and is_showing(n), "the settings button of the home header"))
-        switch = find_where(program, lambda n: n.name == "Morning Adhkar" and n.getRoleName() != "label",
+        switch = find_where(program, lambda n: n.name == N.MORNING_REMINDER["en"] and n.getRoleName() != "label",
                             "the morning reminder switch")
         if read_reminder_schedule(config_dir) is not None:
             raise E2EError("a schedule was written while every reminder was off")
         program.press(switch)
         schedule = wait_for_schedule(config_dir, lambda s: len(s["notifications"]) in (20, 21),
                                      "the morning reminders in the schedule file")
-        if schedule["app"] != "نورالين" or {n["title"] for n in schedule["notifications"]} != {"Morning Adhkar"}:
+        if schedule["app"] != N.PRODUCT_NAME or {n["title"] for n in schedule["notifications"]} != {N.MORNING_REMINDER["en"]}:
             raise E2EError(f"unexpected schedule {schedule!r}")
         if local_times(schedule) != {"06:30"}:
             raise E2EError(f"morning reminders at {local_times(schedule)}, expected 06:30")
 
-        time_button = find_named(program, lambda name: name.startswith("Change the time of Morning Adhkar"),
+        time_button = find_named(program, lambda name: name.startswith(N.MORNING_TIME_BUTTON["en"]),
                                  "the morning time button")
         program.press(time_button)
-        find_where(program, lambda n: n.name == "Hour 6 AM" and is_showing(n), "the dial on the hours")
+        find_where(program, lambda n: n.name == N.DIAL_SIX_AM_EN and is_showing(n), "the dial on the hours")
         focus_program_window(program)
         if shot:
             program.screenshot(shot.replace(".png", "-picker-en.png"))
@@ -547,20 +547,20 @@ def flow_reminders(exe, config_dir):
             time.sleep(0.5)
             program.screenshot(shot.replace(".png", "-rows-en.png"))
 
-        program.press(find_where(program, lambda n: n.name == "App Language / لغة التطبيق",
+        program.press(find_where(program, lambda n: n.name == N.LANGUAGE_SWITCH["en"],
                                  "the language switch"))
-        wait_for_schedule(config_dir, lambda s: {n["title"] for n in s["notifications"]} == {"أذكار الصباح"},
+        wait_for_schedule(config_dir, lambda s: {n["title"] for n in s["notifications"]} == {N.MORNING_REMINDER["ar"]},
                           "the reminders renewed in Arabic")
         if shot:
-            program.press(find_named(program, lambda name: name.startswith("تغيير وقت أذكار الصباح"),
+            program.press(find_named(program, lambda name: name.startswith(N.MORNING_TIME_BUTTON["ar"]),
                                      "the morning time button in Arabic"))
-            find_where(program, lambda n: n.name == "الساعة ٧ ص" and is_showing(n), "the dial in Arabic")
+            find_where(program, lambda n: n.name == N.DIAL_SEVEN_AM_AR and is_showing(n), "the dial in Arabic")
             program.screenshot(shot.replace(".png", "-picker-ar.png"))
             press_key("Escape")
             time.sleep(0.5)
             program.screenshot(shot.replace(".png", "-rows-ar.png"))
 
-        program.press(find_where(program, lambda n: n.name == "أذكار الصباح" and n.getRoleName() != "label",
+        program.press(find_where(program, lambda n: n.name == N.MORNING_REMINDER["ar"] and n.getRoleName() != "label",
                                  "the morning reminder switch in Arabic"))
         wait_for_schedule(config_dir, lambda s: not s["notifications"], "an empty schedule")
 
@@ -683,28 +683,28 @@ def flow_keyboard(exe, config_dir):
         focus_program_window(program)
         tab_until(program, program.app, lambda n: n.name == N.MORNING_TILE, "the morning tile")
         press_key("Return")
-        start = program.find("push button", "ابدأ القراءة")
+        start = program.find("push button", N.START_READING)
         rows = ancestor(start, lambda n: n.getRoleName() == "list") or start.parent.parent
         items = morning_items()
         for k in range(1, len(items) + 1):
-            prefix = arabic_digits(k) + "، "
+            prefix = arabic_digits(k) + N.ROW_SEPARATOR
             row = tab_until(program, rows, lambda n: n.name.startswith(prefix), f"row {k}", limit=3)
             wait_for(lambda: on_screen(program, row), timeout=3, what=f"row {k} on screen")
         if len(items) != 24:
             raise E2EError(f"the morning chapter has {len(items)} remembrances, expected 24")
         # Back up to row 21 (said once) and complete it.
-        row = tab_until(program, rows, lambda n: n.name.startswith("٢١، "), "row 21", limit=4, key="shift+Tab")
+        row = tab_until(program, rows, lambda n: n.name.startswith(arabic_digits(21) + N.ROW_SEPARATOR), "row 21", limit=4, key="shift+Tab")
         wait_for(lambda: on_screen(program, row), timeout=3, what="row 21 on screen")
         press_key("Return")
-        program.find("label", "٢١ / ٢٤")
+        program.find("label", N.reader_position("٢١", "٢٤"))
         press_key("space")
         # Completed: the reader turns to the next one by itself.
-        program.find("label", "٢٢ / ٢٤", timeout=10)
+        program.find("label", N.reader_position("٢٢", "٢٤"), timeout=10)
 
         # The first card is long: Page Down and Down scroll it, Up comes back.
         press_key("Home")
-        program.find("label", "١ / ٢٤")
-        text = find_where(program, lambda n: n.name == "نص الذكر" and in_window_column(program, n),
+        program.find("label", N.reader_position("١", "٢٤"))
+        text = find_where(program, lambda n: n.name == N.CARD_TEXT and in_window_column(program, n),
                           "the first card's text")
         top = text.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
         press_key("Page_Down")
@@ -714,11 +714,11 @@ def flow_keyboard(exe, config_dir):
         press_key("Up")
         wait_for(lambda: text.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y > low, timeout=5,
                  what="Up to scroll the card back")
-        program.find("label", "١ / ٢٤")  # the arrows scrolled, they did not turn the page
+        program.find("label", N.reader_position("١", "٢٤"))  # the arrows scrolled, they did not turn the page
 
         press_key("alt+Left")
-        row = find_where(program, lambda n: n.name.startswith("٢١، ") and is_showing(n), "the chapter again")
-        if "تمّ" not in row.name:
+        row = find_where(program, lambda n: n.name.startswith(arabic_digits(21) + N.ROW_SEPARATOR) and is_showing(n), "the chapter again")
+        if N.ROW_DONE not in row.name:
             raise E2EError(f"row 21 does not read as done: {row.name!r}")
         focus_program_window(program)
         subprocess.run(["xdotool", "click", "8"], check=True)
@@ -740,9 +740,9 @@ def flow_kill_probe(exe, config_dir, kills=20):
         program = Program(exe, config_dir)
         try:
             program.find_app()
-            program.press(program.find("page tab", "Tasbeeh"))
+            program.press(program.find("page tab", N.TABS["en"][2]))
             area = find_where(program, lambda n: n.getRoleName() == "push button" and
-                              n.name.startswith("Tasbeeh: ") and is_showing(n), "the counting area")
+                              n.name.startswith(N.TASBEEH_AREA_PREFIX) and is_showing(n), "the counting area")
             delay = rng.uniform(0.05, 1.2)
             timer = threading.Timer(delay, program.proc.kill)
             acknowledged = 0
@@ -778,7 +778,7 @@ def flow_kill_probe(exe, config_dir, kills=20):
 def card_texts(program):
     """The texts of the card on show, in the order the accessibility tree gives them
     (the pager keeps the neighbouring cards too, beside the window)."""
-    find_where(program, lambda n: n.name == "نص الذكر" and in_window_column(program, n), "the card on show")
+    find_where(program, lambda n: n.name == N.CARD_TEXT and in_window_column(program, n), "the card on show")
     w = window_extents(program)
 
     def on_this_card(node):
@@ -805,59 +805,59 @@ def flow_screen_reader(exe, config_dir):
     content file has it, headings with names, a disabled Next that refuses a press, and
     the counter's reset as an action."""
     with running(exe, config_dir) as program:
-        program.press(program.find("page tab", "المفضلة"))
-        for text in ("ليس لديك أذكار مفضلة بعد", "اضغط على رمز القلب في أي ذكر لحفظه هنا"):
+        program.press(program.find("page tab", N.TABS["ar"][4]))
+        for text in N.EMPTY_FAVOURITES:
             find_where(program, lambda n: n.name == text and is_showing(n), f"the empty favourites text {text!r}")
-        program.press(program.find("page tab", "الرئيسية"))
+        program.press(program.find("page tab", N.TABS["ar"][0]))
         open_morning_chapter(program)
         items = morning_items()
 
         # The first remembrance: a verse with its number, read cleanly.
-        program.press(find_named(program, lambda n: n.startswith("١، "), "row 1"))
-        program.find("label", "١ / ٢٤")
+        program.press(find_named(program, lambda n: n.startswith(arabic_digits(1) + N.ROW_SEPARATOR), "row 1"))
+        program.find("label", N.reader_position("١", "٢٤"))
         texts = card_texts(program)
-        main = next(d for role, name, d in texts if name == "نص الذكر")
+        main = next(d for role, name, d in texts if name == N.CARD_TEXT)
         if re.sub(r"\s+", " ", main).strip() != spoken(items[0]["text"]):
             raise E2EError(f"the card's text reads\n {main!r}\nnot\n {spoken(items[0]['text'])!r}")
         if any(c in main for c in "\u00a0\u06dd\u06d6\u06d7\u06d8\u06d9\u06da\u06db\u06dc") or "الآية ٢٥٥" not in main:
             raise E2EError(f"the card's text carries signs instead of words: {main!r}")
-        expect_in_order(texts, ["نص الذكر", "مرة واحدة", f"رقم {arabic_digits(items[0]['id'])} في الكتاب"],
+        expect_in_order(texts, [N.CARD_TEXT, N.ONCE, N.book_number(arabic_digits(items[0]["id"]))],
                         "the first card")
         for role, name, _ in texts:
             if role == "heading" and not name:
                 raise E2EError("a heading of the card has no name")
-        program.press(program.find("push button", "رجوع"))
+        program.press(program.find("push button", N.BACK))
 
         # The third has an evening wording below its chips, under its own heading.
-        program.press(find_named(program, lambda n: n.startswith("٣، "), "row 3"))
-        program.find("label", "٣ / ٢٤")
+        program.press(find_named(program, lambda n: n.startswith(arabic_digits(3) + N.ROW_SEPARATOR), "row 3"))
+        program.find("label", N.reader_position("٣", "٢٤"))
         texts = card_texts(program)
         evening = " ".join(items[2]["evening"])
-        expect_in_order(texts, ["نص الذكر", "مرة واحدة", "وإذا أمسى قال", evening], "the card's evening wording")
-        if not any(role == "heading" and name == "وإذا أمسى قال" for role, name, _ in texts):
+        expect_in_order(texts, [N.CARD_TEXT, N.ONCE, N.EVENING_WORDING_TITLE, evening], "the card's evening wording")
+        if not any(role == "heading" and name == N.EVENING_WORDING_TITLE for role, name, _ in texts):
             raise E2EError("the evening wording's title is not a named heading")
-        main = next(d for role, name, d in texts if name == "نص الذكر")
+        main = next(d for role, name, d in texts if name == N.CARD_TEXT)
         if re.sub(r"\s+", " ", main).strip() != spoken(items[2]["text"]):
             raise E2EError(f"the third card's text reads {main!r}")
 
         # On the last page Next is disabled, and a screen reader's press does nothing.
         focus_program_window(program)
         press_key("End")
-        program.find("label", "٢٤ / ٢٤")
-        nxt = find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "التالي"
+        program.find("label", N.reader_position("٢٤", "٢٤"))
+        nxt = find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.NEXT
                          and is_showing(n), "the Next button")
         if is_sensitive(nxt):
             raise E2EError("Next is announced as enabled on the last page")
         refuse_actions(nxt)
-        program.find("label", "٢٤ / ٢٤")
+        program.find("label", N.reader_position("٢٤", "٢٤"))
 
         # The counter's reset is an action of its own.
         target = items[-1]["repeat"]
-        counter = program.find("push button", f"العدّاد ٠ من {arabic_digits(target)}، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        counter = program.find("push button", N.counter("٠", arabic_digits(target)))
         program.press(counter)
-        counter = program.find("push button", f"العدّاد ١ من {arabic_digits(target)}، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        counter = program.find("push button", N.counter("١", arabic_digits(target)))
         do_action(counter, "decrease")
-        program.find("push button", f"العدّاد ٠ من {arabic_digits(target)}، اضغط للعدّ، اضغط مطوّلاً للتصفير")
+        program.find("push button", N.counter("٠", arabic_digits(target)))
 
 
 CHECKABLE = ("radio button", "check box")
@@ -876,37 +876,37 @@ def flow_controls(exe, config_dir):
     show when the tab opens."""
     write_preferences(config_dir, {"tsbP": 8, "tsbT": 100})
     with running(exe, config_dir) as program:
-        program.press(program.find("page tab", "المسبحة"))
-        phrases = ["سُبْحَانَ اللَّهِ", "اللَّهُمَّ صَلِّ وَسَلِّمْ عَلَى نَبِيِّنَا مُحَمَّدٍ"]
+        program.press(program.find("page tab", N.TABS["ar"][2]))
+        phrases = N.TASBEEH_PHRASE_CHIPS
         last = find_where(program, lambda n: n.name == phrases[1] and n.getRoleName() in CHECKABLE,
                           "the last phrase chip")
         wait_for(lambda: on_screen(program, last), timeout=5, what="the selected phrase chip on show")
         if radio_states(program, phrases) != [False, True]:
             raise E2EError("the phrase chips do not show the stored phrase as checked")
-        targets = ["٣٣", "١٠٠", "١٠٠٠", "بلا حدّ"]
+        targets = N.TASBEEH_TARGET_CHIPS
         if radio_states(program, targets) != [False, True, False, False]:
             raise E2EError("the target chips do not show the stored target as checked")
-        program.press(find_where(program, lambda n: n.name == "٣٣" and n.getRoleName() in CHECKABLE,
+        program.press(find_where(program, lambda n: n.name == targets[0] and n.getRoleName() in CHECKABLE,
                                  "the 33 chip"))
         wait_for(lambda: radio_states(program, targets) == [True, False, False, False], timeout=5,
                  what="the 33 chip checked")
 
-        program.press(program.find("page tab", "الرئيسية"))
-        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == "الإعدادات"
+        program.press(program.find("page tab", N.TABS["ar"][0]))
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.SETTINGS["ar"]
                                  and is_showing(n), "the settings button"))
-        fonts = ["واضح (الافتراضي)", "أميري الكلاسيكي"]
-        themes = ["تلقائي حسب الجهاز", "نهاري", "ليلي", "أسود (يوفّر البطارية)", "ورقي دافئ", "تباين عالٍ"]
-        swatches = ["اللون زمردي", "اللون ياقوتي", "اللون ذهبي", "اللون وردي"]
+        fonts = N.FONT_CHIPS
+        themes = N.THEME_CHIPS
+        swatches = N.ACCENT_SWATCHES
         if radio_states(program, fonts) != [True, False]:
             raise E2EError("the font chips do not show the default font as checked")
         if radio_states(program, themes) != [True] + [False] * 5:
             raise E2EError("the theme chips do not show the default theme as checked")
         if radio_states(program, swatches) != [True, False, False, False]:
             raise E2EError("the colour swatches do not show the default accent as checked")
-        program.press(find_where(program, lambda n: n.name == "ليلي" and is_showing(n), "the night chip"))
+        program.press(find_where(program, lambda n: n.name == themes[2] and is_showing(n), "the night chip"))
         wait_for(lambda: radio_states(program, themes) == [False, False, True, False, False, False], timeout=5,
                  what="the night chip checked")
-        do_action(find_where(program, lambda n: n.name == "اللون ذهبي" and is_showing(n), "the gold swatch"),
+        do_action(find_where(program, lambda n: n.name == swatches[2] and is_showing(n), "the gold swatch"),
                   "toggle")
         wait_for(lambda: radio_states(program, swatches) == [False, False, True, False], timeout=5,
                  what="the gold swatch checked")
@@ -914,13 +914,13 @@ def flow_controls(exe, config_dir):
         def slider(name):
             return find_where(program, lambda n: n.getRoleName() == "slider" and n.name == name and is_showing(n),
                               f"the slider {name!r}")
-        for name, value, low, high in (("حجم الخط", 100, 80, 260), ("تباعد الأسطر", 2.0, 1.6, 2.8)):
+        for name, value, low, high in ((N.FONT_SIZE_SLIDER, 100, 80, 260), (N.LINE_SPACING_SLIDER, 2.0, 1.6, 2.8)):
             v = slider(name).queryValue()
             got = (v.currentValue, v.minimumValue, v.maximumValue)
             if any(abs(a - b) > 1e-6 for a, b in zip(got, (value, low, high))):
                 raise E2EError(f"the slider {name!r} reads {got}, expected {(value, low, high)}")
-        do_action(slider("حجم الخط"), "increase")
-        wait_for(lambda: abs(slider("حجم الخط").queryValue().currentValue - 120) < 1e-6, timeout=5,
+        do_action(slider(N.FONT_SIZE_SLIDER), "increase")
+        wait_for(lambda: abs(slider(N.FONT_SIZE_SLIDER).queryValue().currentValue - 120) < 1e-6, timeout=5,
                  what="the font size to read 120")
 
         def stored(key, value):
@@ -931,9 +931,9 @@ def flow_controls(exe, config_dir):
         wait_for(lambda: stored("textScale", 1.2) and stored("theme", 2) and stored("accent", 2), timeout=10,
                  what="the choices written to the preferences")
 
-        motion = find_where(program, lambda n: n.name == "تقليل الحركة", "the reduce-motion switch")
+        motion = find_where(program, lambda n: n.name == N.REDUCE_MOTION_SWITCH, "the reduce-motion switch")
         program.press(motion)
-        ripples = find_where(program, lambda n: n.name == "موجة الماء عند اللمس", "the ripples switch")
+        ripples = find_where(program, lambda n: n.name == N.RIPPLES_SWITCH, "the ripples switch")
         wait_for(lambda: not is_sensitive(ripples), timeout=5, what="the ripples switch to be disabled")
         was = is_checked(ripples)
         refuse_actions(ripples)

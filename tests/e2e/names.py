@@ -75,3 +75,36 @@ COPIED_WITH_REFERENCE = "نُسخ الذكر مع مرجعه"
 
 UPDATES_ROW_EN = "Updates, Current version 1.0.0 • checked automatically once a day"
 UPDATES_CHECK_EN = "Check"
+
+PRODUCT_NAME = "نورالين"  # the sender of the reminders
+
+MORNING_REMINDER = {"ar": "أذكار الصباح", "en": "Morning Adhkar"}
+MORNING_TIME_BUTTON = {"ar": "تغيير وقت أذكار الصباح", "en": "Change the time of Morning Adhkar"}
+DIAL_SIX_AM_EN = "Hour 6 AM"
+DIAL_SEVEN_AM_AR = "الساعة ٧ ص"
+
+# A chapter row reads "<number>، <text>…", with "تمّ" once it is done.
+ROW_SEPARATOR = "، "
+ROW_DONE = "تمّ"
+CARD_TEXT = "نص الذكر"
+ONCE = "مرة واحدة"
+EVENING_WORDING_TITLE = "وإذا أمسى قال"
+NEXT = "التالي"
+EMPTY_FAVOURITES = ("ليس لديك أذكار مفضلة بعد", "اضغط على رمز القلب في أي ذكر لحفظه هنا")
+
+
+def book_number(digits):
+    return f"رقم {digits} في الكتاب"
+
+
+# The first and the last tasbeeh phrase, and the target chips.
+TASBEEH_PHRASE_CHIPS = ["سُبْحَانَ اللَّهِ", "اللَّهُمَّ صَلِّ وَسَلِّمْ عَلَى نَبِيِّنَا مُحَمَّدٍ"]
+TASBEEH_TARGET_CHIPS = ["٣٣", "١٠٠", "١٠٠٠", "بلا حدّ"]
+
+FONT_CHIPS = ["واضح (الافتراضي)", "أميري الكلاسيكي"]
+THEME_CHIPS = ["تلقائي حسب الجهاز", "نهاري", "ليلي", "أسود (يوفّر البطارية)", "ورقي دافئ", "تباين عالٍ"]
+ACCENT_SWATCHES = ["اللون زمردي", "اللون ياقوتي", "اللون ذهبي", "اللون وردي"]
+FONT_SIZE_SLIDER = "حجم الخط"
+LINE_SPACING_SLIDER = "تباعد الأسطر"
+REDUCE_MOTION_SWITCH = "تقليل الحركة"
+RIPPLES_SWITCH = "موجة الماء عند اللمس"
