@@ -25,6 +25,11 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/qt/networkhttpclient.h ${NURALIN_SUBDIR}/qt/networkhttpclient.cpp
   ${NURALIN_SUBDIR}/qt/desktopprocesslauncher.h ${NURALIN_SUBDIR}/qt/desktopprocesslauncher.cpp
 )
+# Linux notifications: the schedule file, the reminder agent and its autostart entry.
+list(APPEND CORE_LINUX_SOURCES
+  ${NURALIN_SUBDIR}/linux/autostartentry.h ${NURALIN_SUBDIR}/linux/autostartentry.cpp
+  ${NURALIN_SUBDIR}/linux/agentnotificationservice.h ${NURALIN_SUBDIR}/linux/agentnotificationservice.cpp
+)
 list(APPEND APP_LINUX_SOURCES
   ${NURALIN_SUBDIR}/linux/linuxservices.cpp
   ${NURALIN_SUBDIR}/linux/portalappearance.h ${NURALIN_SUBDIR}/linux/portalappearance.cpp

@@ -1,15 +1,11 @@
-# Daily reminders: the plan and the scheduler, the time texts, and the Linux
-# notification service that hands the schedule to the reminder agent.
+# Daily reminders: the plan and the scheduler, the time texts, and the schedule file
+# the Linux notification service (platform/linux) hands to the reminder agent.
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/reminderplan.h ${NURALIN_SUBDIR}/reminderplan.cpp
   ${NURALIN_SUBDIR}/reminderidentity.h
   ${NURALIN_SUBDIR}/timeofdaytext.h ${NURALIN_SUBDIR}/timeofdaytext.cpp
   ${NURALIN_SUBDIR}/reminderschedulefile.h ${NURALIN_SUBDIR}/reminderschedulefile.cpp
   ${NURALIN_SUBDIR}/reminderdelivery.h ${NURALIN_SUBDIR}/reminderdelivery.cpp
-)
-list(APPEND CORE_LINUX_SOURCES
-  ${NURALIN_SUBDIR}/autostartentry.h ${NURALIN_SUBDIR}/autostartentry.cpp
-  ${NURALIN_SUBDIR}/agentnotificationservice.h ${NURALIN_SUBDIR}/agentnotificationservice.cpp
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/reminderscheduler.h ${NURALIN_SUBDIR}/reminderscheduler.cpp

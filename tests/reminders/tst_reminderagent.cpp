@@ -2,8 +2,8 @@
 // writes a schedule, starts the real nuralin_reminders, and a real notification server
 // (dunst, on the private session bus and X server that agent_e2e.sh provides) shows
 // what the agent sends. Its history is read over D-Bus, as dunstctl reads it.
-#include "reminders/agentnotificationservice.h"
-#include "reminders/autostartentry.h"
+#include "platform/linux/agentnotificationservice.h"
+#include "platform/linux/autostartentry.h"
 #include "reminders/reminderidentity.h"
 #include "reminders/reminderschedulefile.h"
 

@@ -1,5 +1,5 @@
-#include "reminders/agentnotificationservice.h"
-#include "reminders/autostartentry.h"
+#include "platform/linux/agentnotificationservice.h"
+#include "platform/linux/autostartentry.h"
 #include "reminders/reminderdelivery.h"
 #include "reminders/reminderschedulefile.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/linux/portalappearance.h"
 #include "platform/qt/mailsharesheet.h"
-#include "reminders/agentnotificationservice.h"
-#include "reminders/autostartentry.h"
+#include "platform/linux/agentnotificationservice.h"
+#include "platform/linux/autostartentry.h"
 #include "reminders/reminderschedulefile.h"
 
 #include <QCoreApplication>

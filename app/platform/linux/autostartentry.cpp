@@ -1,4 +1,4 @@
-#include "reminders/autostartentry.h"
+#include "platform/linux/autostartentry.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
-#include "reminders/agentnotificationservice.h"
+#include "platform/linux/agentnotificationservice.h"
 
-#include "reminders/autostartentry.h"
+#include "platform/linux/autostartentry.h"
 #include "reminders/reminderdelivery.h"
 
 #include <QDebug>
