@@ -21,7 +21,9 @@ int main(int argc, char *argv[])
 
     auto lock = std::make_unique<QLockFile>(ReminderFiles::agentLockFile(folder));
     lock->setStaleLockTime(0); // only a dead owner makes it stale
-    if (!lock->tryLock(0))
+    // Whoever checks whether an agent runs takes the lock for a moment; an agent on duty
+    // holds it for good. Waiting a little tells the two apart.
+    if (!lock->tryLock(1000))
         return 0; // another agent is already on duty
 
     ReminderAgent agent(schedule, ReminderFiles::deliveredFile(folder), std::move(lock), showOnSessionBus);
