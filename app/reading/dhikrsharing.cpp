@@ -64,13 +64,17 @@ bool DhikrSharing::copy(qint64 itemId, bool withReference)
     return m_clipboard->setText(text);
 }
 
-bool DhikrSharing::share(qint64 itemId, const QRectF &origin)
+DhikrSharing::ShareOutcome DhikrSharing::share(qint64 itemId, const QRectF &origin)
 {
     Q_UNUSED(origin) // only a Windows share popup is placed by it
     const QString text = fullText(itemId);
     if (text.isEmpty())
-        return false;
+        return NotShared;
     if (!m_shareSheet)
         m_shareSheet = std::make_unique<MailShareSheet>(std::make_unique<DesktopUrlLauncher>());
-    return m_shareSheet->share(text);
+    if (m_shareSheet->share(text))
+        return Shared;
+    if (!m_clipboard)
+        m_clipboard = std::make_unique<SystemClipboard>();
+    return m_clipboard->setText(text) ? Copied : NotShared;
 }

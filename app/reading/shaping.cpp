@@ -321,8 +321,12 @@ ShapedParagraph shapeRun(QStringView line, Qt::Alignment alignment, const Shapin
             const qsizetype j = line.indexOf(u')', i);
             if (j >= 0 && j - i < kRepeatNoteReach && namesACount(line.sliced(i + 1, j - i - 1))) {
                 flush();
-                special(SpanRole::RepeatNote, u' ' + line.sliced(i, j - i + 1).toString() + u' ', i,
-                        j + 1);
+                // Punctuation right after the note stays attached to it: a space there
+                // would set the full stop apart, or let it wrap to a line of its own.
+                const bool punctuationNext = j + 1 < line.size() && line[j + 1].isPunct();
+                special(SpanRole::RepeatNote,
+                        u' ' + line.sliced(i, j - i + 1).toString() + (punctuationNext ? QString() : QStringLiteral(" ")),
+                        i, j + 1);
                 i = j + 1;
                 continue;
             }

@@ -19,6 +19,9 @@ private slots:
     void copyPutsTheChosenText();
     void shareHandsOverTheFullText_data();
     void shareHandsOverTheFullText();
+    void shareFallsBackToCopying();
+    void mailShareNeedsAMailProgram_data();
+    void mailShareNeedsAMailProgram();
     void unknownItemDoesNothing();
     void refusalsAreReported();
 };
@@ -109,7 +112,7 @@ void TestDhikrSharing::shareHandsOverTheFullText()
     Rig rig;
     rig.sharing.setEnglish(english);
 
-    QVERIFY(rig.sharing.share(CardBook::kFull, QRectF(10, 20, 300, 400)));
+    QCOMPARE(rig.sharing.share(CardBook::kFull, QRectF(10, 20, 300, 400)), DhikrSharing::Shared);
     QCOMPARE(rig.shared, QStringList{copyText(rig.item(CardBook::kFull),
                                               english ? UiLanguage::En : UiLanguage::Ar, *rig.book)});
     QVERIFY(rig.copied.isEmpty());
@@ -133,9 +136,48 @@ void TestDhikrSharing::refusalsAreReported()
 {
     Rig rig(false);
     QVERIFY(!rig.sharing.copy(CardBook::kPlain, false));
-    QVERIFY(!rig.sharing.share(CardBook::kPlain));
-    QCOMPARE(rig.copied.size(), 1);
+    QCOMPARE(rig.sharing.share(CardBook::kPlain), DhikrSharing::NotShared);
+    QCOMPARE(rig.copied.size(), 2); // the share fell back to the clipboard, which refused too
     QCOMPARE(rig.shared.size(), 1);
+}
+
+// Without a mail program the share sheet refuses; the full text is copied instead and
+// the outcome says so, for the confirmation.
+void TestDhikrSharing::shareFallsBackToCopying()
+{
+    Rig rig;
+    QStringList refused;
+    rig.sharing.setShareSheet(std::make_unique<FakeShareSheet>(&refused, false));
+    QCOMPARE(rig.sharing.share(CardBook::kFull), DhikrSharing::Copied);
+    const QString full = copyText(rig.item(CardBook::kFull), UiLanguage::Ar, *rig.book);
+    QCOMPARE(refused, QStringList{full});
+    QCOMPARE(rig.copied, QStringList{full});
+}
+
+// The mail share asks whether anything handles mailto: before opening it.
+void TestDhikrSharing::mailShareNeedsAMailProgram_data()
+{
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("a mail program") << true;
+    QTest::newRow("none") << false;
+}
+
+void TestDhikrSharing::mailShareNeedsAMailProgram()
+{
+    QFETCH(bool, handled);
+    struct Launcher final : UrlLauncher
+    {
+        bool handled = false;
+        QList<QUrl> opened;
+        bool open(const QUrl &url) override { opened.append(url); return true; }
+        bool canOpen(const QUrl &url) override { return url.scheme() == u"mailto" && handled; }
+    };
+    auto launcher = std::make_unique<Launcher>();
+    launcher->handled = handled;
+    Launcher *seen = launcher.get();
+    MailShareSheet sheet(std::move(launcher));
+    QCOMPARE(sheet.share(QStringLiteral("سبحان الله")), handled);
+    QCOMPARE(seen->opened.size(), handled ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestDhikrSharing)

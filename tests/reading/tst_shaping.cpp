@@ -123,6 +123,12 @@ void TestShaping::shapeRun_data()
     QTest::newRow("repeat note outside quotes")
         << u"يقولها (ثلاث مرات) صباحا"_qs << kSch << true
         << QStringList{u"body=يقولها "_qs, u"repeat= (ثلاث مرات) "_qs, u"body= صباحا"_qs};
+    QTest::newRow("full stop after a repeat note stays attached")
+        << u"يقولها (ثلاث مرات)."_qs << kSch << true
+        << QStringList{u"body=يقولها "_qs, u"repeat= (ثلاث مرات)"_qs, u"body=."_qs};
+    QTest::newRow("comma after a repeat note stays attached")
+        << u"أ (سبع مرات)، ب"_qs << kSch << false
+        << QStringList{u"body=أ "_qs, u"repeat= (سبع مرات)"_qs, u"body=، ب"_qs};
     QTest::newRow("repeat note inside quotes is ordinary text")
         << u"قال: «سبحان الله (ثلاث مرات)»"_qs << kSch << true
         << QStringList{u"narration=قال: "_qs, u"body=«سبحان الله (ثلاث مرات)»"_qs};

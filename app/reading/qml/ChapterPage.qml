@@ -49,6 +49,11 @@ Rectangle {
         bottomMargin: 24
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
+        // The header grows once its note has wrapped to the page's width; until the user
+        // scrolls, keep its top (and the back button) in view rather than the first row.
+        property bool scrolledByUser: false
+        onMovementStarted: scrolledByUser = true
+        onOriginYChanged: if (!scrolledByUser) contentY = originY
 
         header: ColumnLayout {
             width: list.width
