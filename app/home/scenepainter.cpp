@@ -261,11 +261,11 @@ void textSideGradient(QPainter &p, double w, double h, bool lightText)
         p.fillRect(QRectF(0, 0, w, h), g);
         return;
     }
-    // Light text needs a darker ground than the sky gives: a veil over the text's half
-    // (4.5:1 for white and for the secondary lines), fading out before the drawing.
-    QLinearGradient g(w, 0, w - 0.85 * w, 0);
-    g.setColorAt(0, withAlpha(Qt::black, 0.6));
-    g.setColorAt(0.6, withAlpha(Qt::black, 0.32));
+    // Light text needs a darker ground than the sky gives: a veil over the text's side
+    // (4.5:1 for white and for the secondary lines), gone before the scene's drawing.
+    QLinearGradient g(w, 0, w - 0.62 * w, 0);
+    g.setColorAt(0, withAlpha(Qt::black, 0.66));
+    g.setColorAt(0.6, withAlpha(Qt::black, 0.36));
     g.setColorAt(1, withAlpha(Qt::black, 0));
     p.fillRect(QRectF(0, 0, w, h), g);
 }
