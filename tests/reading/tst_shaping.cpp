@@ -192,7 +192,7 @@ void TestShaping::shapeRun_data()
         << QStringList{
                u"body=((لاَ إِلَهَ إِلاَّ اللَّهُ وَحْدَهُ لاَ شَرِيكَ لَهُ، لَهُ الْمُلْكُ وَلَهُ الْحَمْدُ، وَهُوَ عَلَى كُلِّ شَيْءٍ قَدِيرٌ)) "_qs,
                u"repeat= (عشرَ مرَّات) "_qs, u"body= ، أَوْ "_qs,
-               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ) "_qs, u"body=."_qs};
+               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ)"_qs, u"body=."_qs};
     QTest::newRow("book 50: verse whose closing bracket is missing")
         << u"((سَجَدَ وَجْهِيَ لِلَّذِي خَلَقَهُ، وَشَقَّ سَمْعَهُ وَبَصَرَهُ بِحَوْلِهِ وَقُوَّتِهِ، ﴿فَتَبارَكَ اللَّهُ أَحْسَنُ الْخَالِقِينَ))."_qs
         << kSch << true
@@ -222,7 +222,7 @@ void TestShaping::shapeRun_data()
                u"narration= "_qs,
                u"repeat= (عشرَ مرَّات) "_qs,
                u"narration= ، أَوْ "_qs,
-               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ) "_qs,
+               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ)"_qs,
                u"narration=."_qs});
     QTest::newRow("shipped 110 sch: a numbered verse inside the quote")
         << u"«يَقْرَأُ ﴿الٓمٓ\u00A0۝١﴾ تَنْزِيلَ السَّجْدَة ِ،  وَتَبَارَكَ الَّذي بِيَدِهِ الْمُلْكُ»."_qs
