@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 extern void qml_register_types_Nuralin();
 
@@ -41,7 +42,22 @@ private slots:
 
 private:
     bool open(int width, int height);
-    QQuickItem *find(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
+    // Searches the visual tree: delegates of repeaters and lists have no object parent to find them by.
+    QQuickItem *findItem(const std::function<bool(QQuickItem *)> &match) const
+    {
+        QList<QQuickItem *> queue{m_window->contentItem()};
+        while (!queue.isEmpty()) {
+            QQuickItem *item = queue.takeFirst();
+            if (match(item))
+                return item;
+            queue += item->childItems();
+        }
+        return nullptr;
+    }
+    QQuickItem *find(const QString &name) const
+    {
+        return findItem([&](QQuickItem *item) { return item->objectName() == name; });
+    }
     QRectF inWindow(const QQuickItem *item) const
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -222,11 +238,9 @@ void TestTasbeehPage::ruleJustBelowThePhrase()
     m_settings->update([&](Settings &s) { s.textScale = textScale; });
     QVERIFY(open(800, 1000));
     QQuickItem *text = find("tasbeehPhrase");
-    QQuickItem *rule = nullptr;
-    for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>()) {
-        if (QByteArray(item->metaObject()->className()).startsWith("OrnamentRule"))
-            rule = item;
-    }
+    QQuickItem *rule = findItem([](QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith("OrnamentRule");
+    });
     QVERIFY(text && rule);
     const QImage image = m_window->grabWindow();
     const QRect phraseInk = ink(image, inWindow(text).toAlignedRect().adjusted(0, 0, 0, 40), paletteColour("verseText"), 60);
@@ -259,7 +273,7 @@ void TestTasbeehPage::smallWindowsShowTheWholeCounter()
     QVERIFY(area);
     const QRectF visible = inWindow(area->parentItem()->parentItem()); // the scrolling viewport
     for (const char *name : {"tasbeehDial", "tasbeehStatus", "tasbeehHint"}) {
-        QQuickItem *item = find(name);
+        QQuickItem *item = find(QLatin1String(name));
         QVERIFY2(item, name);
         const QRectF box = inWindow(item);
         QVERIFY2(box.top() >= visible.top() - 0.5 && box.bottom() <= visible.bottom() + 0.5,
@@ -293,7 +307,7 @@ void TestTasbeehPage::clearedCountComesBackWithUndo()
     QVERIFY(bar);
     QVERIFY(!bar->isVisible());
 
-    QQuickItem *button = m_window->findChild<QQuickItem *>(control);
+    QQuickItem *button = find(control);
     QVERIFY(button);
     QMetaObject::invokeMethod(button, "clicked");
     QCOMPARE(m_progress->tasbeehCount(), 0);

@@ -16,7 +16,9 @@ T.AbstractButton {
     // 150) so the status line and the hint stay in view.
     property real viewportHeight: 0
     readonly property real dialSize: viewportHeight <= 0 ? 230
-        : Math.max(150, Math.min(230, viewportHeight - 40 - aroundDial))
+        : Math.max(150, Math.min(230, viewportHeight - 2 * edge - aroundDial))
+    // The least room kept above and below the column.
+    readonly property real edge: 8
     // Everything in the column but the dial: the phrase, the rule, the status, the hint
     // and the gaps between them.
     readonly property real aroundDial: phraseText.implicitHeight + 6 + 14 + 14 + 14 + statusText.implicitHeight
@@ -25,7 +27,7 @@ T.AbstractButton {
     signal count()
 
     objectName: "tasbeehCountingArea"
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 2 * edge
     focusPolicy: Qt.StrongFocus
 
     Accessible.role: Accessible.Button
@@ -111,29 +113,34 @@ T.AbstractButton {
                     dark: AppRoot.palette.isDark
                 }
 
-                ColumnLayout {
-                    anchors.centerIn: parent
-                    spacing: 0
-                    Text {
-                        objectName: "tasbeehNumber"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: area.counter.shownText
-                        color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.accentColour
-                        font.family: Fonts.amiri
-                        font.bold: true
-                        font.pixelSize: area.counter.shown < 1000 ? 82 : 58
-                        lineHeightMode: Text.FixedHeight
-                        lineHeight: Math.round(1.25 * font.pixelSize)
-                        Accessible.ignored: true
-                    }
-                    Icon {
-                        Layout.alignment: Qt.AlignHCenter
-                        visible: area.counter.complete
-                        code: 0xF636 // check
-                        size: 22
-                        color: AppRoot.palette.ornament
-                        accessibleName: AppRoot.english ? "Complete" : "اكتملت"
-                    }
+                // The digits' ink, not their line box, sits in the middle of the dial: the
+                // fonts' tall line spacing would otherwise push the count up or down. A
+                // complete round lifts the count so the check mark fits under it.
+                FontMetrics {
+                    id: numberMetrics
+                    font: number.font
+                }
+                Text {
+                    id: number
+                    objectName: "tasbeehNumber"
+                    readonly property rect ink: numberMetrics.tightBoundingRect(text)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height / 2 - (area.counter.complete ? 15 : 0) - (ink.y + ink.height / 2) - baselineOffset
+                    text: area.counter.shownText
+                    color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.accentColour
+                    font.family: Fonts.amiri
+                    font.bold: true
+                    font.pixelSize: area.counter.shown < 1000 ? 82 : 58
+                    Accessible.ignored: true
+                }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: number.y + number.baselineOffset + number.ink.y + number.ink.height + 6
+                    visible: area.counter.complete
+                    code: 0xF636 // check
+                    size: 22
+                    color: AppRoot.palette.ornament
+                    accessibleName: AppRoot.english ? "Complete" : "اكتملت"
                 }
               }
             }
