@@ -143,7 +143,17 @@ bool TestReadingPages::openWindow()
 
 QQuickItem *TestReadingPages::find(const QString &objectName) const
 {
-    return m_window->findChild<QQuickItem *>(objectName);
+    if (QQuickItem *item = m_window->findChild<QQuickItem *>(objectName))
+        return item;
+    // A list's delegates have no object parent; they are found through the visual tree.
+    QList<QQuickItem *> queue{m_window->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem *item = queue.takeFirst();
+        if (item->objectName() == objectName)
+            return item;
+        queue += item->childItems();
+    }
+    return nullptr;
 }
 
 QVariantList TestReadingPages::morningIds() const
@@ -481,10 +491,20 @@ static QList<int> baselines(const QImage &image, const QRect &area, const QColor
             ++end;
         }
         if (end - y >= 4)
-            peaks.append(area.top() + best);
+            peaks.append(best);
         y = end;
     }
-    return peaks;
+    // A band of vowel marks standing apart above or below its line is thin ink, far
+    // from the density of a baseline's joining stroke: it is not a line.
+    int densest = 0;
+    for (int peak : peaks)
+        densest = std::max(densest, density.at(peak));
+    QList<int> lines;
+    for (int peak : peaks) {
+        if (density.at(peak) * 5 >= densest * 2)
+            lines.append(area.top() + peak);
+    }
+    return lines;
 }
 
 void TestReadingPages::previewLinesAreEvenlySpaced_data()
