@@ -525,7 +525,8 @@ void TestReadingPages::previewLinesAreEvenlySpaced()
     QQuickItem *preview = nullptr;
     QTRY_VERIFY((preview = find("itemPreview")));
     QTRY_VERIFY(preview->property("lineCount").toInt() >= 2);
-    QTest::qWait(100);
+    // The style's push transition slides the page in: measure it where it comes to rest.
+    QTRY_VERIFY(!find("stack")->property("busy").toBool());
     const QImage image = m_window->grabWindow();
     const QRect area = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toAlignedRect();
     const QList<int> lines = baselines(image, area.adjusted(0, -20, 0, 20), QColor(0x18, 0x22, 0x1F));
@@ -558,7 +559,8 @@ void TestReadingPages::headerOpensAtItsTop()
                                                            {"title", "Ummah"}})));
     QQuickItem *back = nullptr;
     QTRY_VERIFY((back = find("backButton")));
-    QTest::qWait(300);
+    QTRY_VERIFY(!find("stack")->property("busy").toBool());
+    QTest::qWait(100);
     const QRectF box = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
     QVERIFY2(box.top() >= 0, qPrintable(QString::number(box.top())));
     QQuickItem *note = find("chapterNote");
