@@ -781,13 +781,16 @@ def focused_in(scope, predicate=lambda n: True):
 
 def tab_until(program, scope, predicate, what, limit=30, key="Tab"):
     """Presses `key` until the focused control inside `scope` satisfies `predicate`."""
+    seen = []
     for _ in range(limit):
         press_key(key)
         try:
             return wait_for(lambda: focused_in(scope, predicate), timeout=1.5, interval=0.05, what=what)
         except E2EError:
+            focused = focused_in(scope)
+            seen.append(focused.name if focused is not None else None)
             continue
-    raise E2EError(f"{key} never reached {what}")
+    raise E2EError(f"{key} never reached {what}; the focus went to {seen}")
 
 
 def do_action(node, name):
