@@ -52,7 +52,7 @@ Argb accentFor(Accent accent, bool dark, bool cb)
 Argb doneFor(Argb accent, bool dark, bool cb)
 {
     if (cb)
-        return opaque(dark ? 0xF0A35E : 0xB35900);
+        return opaque(dark ? 0xF0A35E : 0x984C00); // #B35900 reads below 4.5:1 as chip text
     return accent;
 }
 
@@ -95,7 +95,7 @@ PaletteColours resolvePalette(ReadingTheme theme, Accent accent, bool platformDa
     case ReadingTheme::System: // resolved above
     case ReadingTheme::Day:
         applyFixed(p, {0xF8F5EE, 0xFFFFFF, 0xF1ECE1, 0x18221F, 0x55605B, 0xE4DDCD, 0xFFFFFF,
-                       0x9A6B1F, 0x13302A});
+                       0x895F1C, 0x13302A}); // ornament darkened from #9A6B1F to 4.5:1 as text
         p.headerGradientStart = a;
         p.headerGradientEnd = mix(a, opaque(0x051F1A), 0.45);
         break;
@@ -113,7 +113,7 @@ PaletteColours resolvePalette(ReadingTheme theme, Accent accent, bool platformDa
         break;
     case ReadingTheme::Paper:
         applyFixed(p, {0xF3EAD6, 0xFAF4E6, 0xEDE1C7, 0x2E2416, 0x6A5A40, 0xDCCCAA, 0xFFFFFF,
-                       0x8C6420, 0x3A2410});
+                       0x7F5B1D, 0x3A2410}); // ornament darkened from #8C6420 to 4.5:1 as text
         // The paper accent is a fixed brown; completion still follows the chosen accent.
         if (!cb)
             p.accentColour = opaque(0x6E4A1B);
@@ -176,6 +176,12 @@ ControlStyle controlStyle(const PaletteColours &p)
 
     s.snackBackground = p.text;
     s.snackText = p.background;
+
+    s.headerInk = kWhite;
+    s.headerMutedInk = withOpacity(kWhite, 0.92);
+    // An accent button vanishes on a gradient that starts with the accent itself.
+    s.headerButton = p.isDark ? p.accentColour : kWhite;
+    s.headerButtonText = p.isDark ? p.onAccent : p.accentColour;
     return s;
 }
 

@@ -96,6 +96,13 @@ struct ControlStyle
     Argb snackBackground = 0;
     Argb snackText = 0;
 
+    // Over the header gradient: titles and icons, secondary lines, and the filled
+    // button with its label (white in light themes, where the accent is the gradient).
+    Argb headerInk = 0;
+    Argb headerMutedInk = 0;
+    Argb headerButton = 0;
+    Argb headerButtonText = 0;
+
     bool operator==(const ControlStyle &) const = default;
 };
 

@@ -197,7 +197,7 @@ void ProgressStore::updateTasbeeh(const TasbeehUpdate &change)
     constexpr qint64 most = std::numeric_limits<qint64>::max();
     if (change.reset) {
         m_tasbeehCount = 0;
-    } else if (!change.target && !change.phrase) {
+    } else if (!change.target && !change.phrase && !change.count) {
         m_tasbeehCount = m_tasbeehCount < most ? m_tasbeehCount + 1 : most;
         m_tasbeehTotal = m_tasbeehTotal < most ? m_tasbeehTotal + 1 : most;
     }
@@ -209,6 +209,8 @@ void ProgressStore::updateTasbeeh(const TasbeehUpdate &change)
         m_tasbeehPhrase = *change.phrase;
         m_tasbeehCount = 0;
     }
+    if (change.count)
+        m_tasbeehCount = std::max<qint64>(0, *change.count);
     notify();
     if (!m_prefs)
         return;

@@ -40,6 +40,8 @@ public:
         bool reset = false;
         std::optional<qint64> target;
         std::optional<qint64> phrase;
+        // Sets the count as given, last (an undone reset); the total stays.
+        std::optional<qint64> count;
     };
 
     // An empty source uses the local date (QDate::currentDate()).

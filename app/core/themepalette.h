@@ -62,6 +62,10 @@ class ThemePalette : public QObject
     Q_PROPERTY(qreal chipSelectedBorderWidth MEMBER m_chipSelectedBorderWidth CONSTANT)
     Q_PROPERTY(qreal chipBorderWidth MEMBER m_chipBorderWidth CONSTANT)
     Q_PROPERTY(qreal navBarHeight MEMBER m_navBarHeight CONSTANT)
+    Q_PROPERTY(QColor headerInk MEMBER m_headerInk CONSTANT)
+    Q_PROPERTY(QColor headerMutedInk MEMBER m_headerMutedInk CONSTANT)
+    Q_PROPERTY(QColor headerButton MEMBER m_headerButton CONSTANT)
+    Q_PROPERTY(QColor headerButtonText MEMBER m_headerButtonText CONSTANT)
 public:
     explicit ThemePalette(const PaletteColours &colours, QObject *parent = nullptr);
 
@@ -112,6 +116,10 @@ private:
     QColor m_switchTrackOff;
     QColor m_snackBackground;
     QColor m_snackText;
+    QColor m_headerInk;
+    QColor m_headerMutedInk;
+    QColor m_headerButton;
+    QColor m_headerButtonText;
     qreal m_cardElevation = 0;
     qreal m_cardRadius = 0;
     qreal m_cardBorderWidth = 0;

@@ -56,7 +56,5 @@ QHash<int, QByteArray> ChapterIndexModel::roleNames() const
 
 QString ChapterIndexModel::countLine(qint64 itemCount, UiLanguage language)
 {
-    if (language == UiLanguage::En)
-        return QString::number(itemCount) + QStringLiteral(" Adhkar");
-    return dhikrCountPhrase(itemCount, UiLanguage::Ar);
+    return itemCountPhrase(itemCount, language);
 }

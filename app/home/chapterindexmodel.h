@@ -30,7 +30,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // "12 Adhkar" in English (Western digits, no singular), the Arabic count phrase
+    // "1 Dhikr", "12 Adhkar" in English (Western digits), the Arabic count phrase
     // otherwise.
     static QString countLine(qint64 itemCount, UiLanguage language);
 

@@ -156,6 +156,16 @@ bool SceneView::lightText() const
     return sceneUsesLightText(m_key, m_dark);
 }
 
+QColor SceneView::ink() const
+{
+    return QColor::fromRgba(sceneInk(lightText()));
+}
+
+QColor SceneView::mutedInk() const
+{
+    return QColor::fromRgba(sceneMutedInk(lightText()));
+}
+
 void SceneView::setT(qreal t)
 {
     if (t == m_t)

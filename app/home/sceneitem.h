@@ -64,6 +64,9 @@ class SceneView : public QQuickPaintedItem
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     // Whether text laid over the scene should be light (dark themes, dusk and night skies).
     Q_PROPERTY(bool lightText READ lightText NOTIFY lightTextChanged)
+    // The text colours that go with it: titles and icons, and secondary lines.
+    Q_PROPERTY(QColor ink READ ink NOTIFY lightTextChanged)
+    Q_PROPERTY(QColor mutedInk READ mutedInk NOTIFY lightTextChanged)
 
 public:
     // One leg of the back-and-forth, 0 → 1 or 1 → 0.
@@ -92,6 +95,8 @@ public:
     qreal t() const { return m_t; }
     bool running() const { return m_running; }
     bool lightText() const;
+    QColor ink() const;
+    QColor mutedInk() const;
 
     void paint(QPainter *painter) override;
     int renderCount() const { return m_cache.renderCount(); }

@@ -253,10 +253,20 @@ void starLattice(QPainter &p, double w, double h)
 
 void textSideGradient(QPainter &p, double w, double h, bool lightText)
 {
-    const QColor edge = lightText ? withAlpha(Qt::black, 0.38) : withAlpha(Qt::white, 0.55);
+    if (!lightText) {
+        const QColor edge = withAlpha(Qt::white, 0.55);
+        QLinearGradient g(w, 0, w - 0.62 * w, 0);
+        g.setColorAt(0, edge);
+        g.setColorAt(1, withAlpha(edge, 0));
+        p.fillRect(QRectF(0, 0, w, h), g);
+        return;
+    }
+    // Light text needs a darker ground than the sky gives: a veil over the text's side
+    // (4.5:1 for white and for the secondary lines), gone before the scene's drawing.
     QLinearGradient g(w, 0, w - 0.62 * w, 0);
-    g.setColorAt(0, edge);
-    g.setColorAt(1, withAlpha(edge, 0));
+    g.setColorAt(0, withAlpha(Qt::black, 0.66));
+    g.setColorAt(0.6, withAlpha(Qt::black, 0.36));
+    g.setColorAt(1, withAlpha(Qt::black, 0));
     p.fillRect(QRectF(0, 0, w, h), g);
 }
 
@@ -343,6 +353,16 @@ QStringList sceneKeys()
 bool sceneMoves(const QString &key)
 {
     return recipeFor(key).moving != nullptr;
+}
+
+QRgb sceneInk(bool lightText)
+{
+    return lightText ? qRgb(0xFF, 0xFF, 0xFF) : qRgb(0x14, 0x20, 0x1C);
+}
+
+QRgb sceneMutedInk(bool lightText)
+{
+    return lightText ? qRgba(0xFF, 0xFF, 0xFF, 0xEB) : qRgb(0x33, 0x41, 0x3C);
 }
 
 int sceneStepsPerLeg(const QString &key, QSizeF size)

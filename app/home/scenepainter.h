@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -36,3 +37,9 @@ bool sceneMoves(const QString &key);
 int sceneStepsPerLeg(const QString &key, QSizeF size);
 // Whether text over this scene should be light: dark themes, and the dusk and night skies.
 bool sceneUsesLightText(const QString &key, bool dark);
+
+// The colours of text laid over a scene, by that rule: titles and icons (white, or
+// #14201C) and secondary lines (white at 92 %, or #33413C). Every header and tile
+// over a scene uses these, so each reaches WCAG AA over the picture.
+QRgb sceneInk(bool lightText);
+QRgb sceneMutedInk(bool lightText);

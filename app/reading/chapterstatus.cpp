@@ -34,8 +34,7 @@ QList<StatusChipInfo> itemStatusChips(int count, int target, bool favourite, UiL
 QString chapterSubtitle(int itemCount, int completedCount, UiLanguage language)
 {
     const bool english = language == UiLanguage::En;
-    const QString countPart = english ? QString::number(itemCount) + QStringLiteral(" Adhkar")
-                                      : dhikrCountPhrase(itemCount, language);
+    const QString countPart = itemCountPhrase(itemCount, language);
     QString progressPart;
     if (completedCount <= 0)
         progressPart = english ? QStringLiteral("Not started") : QStringLiteral("لم تبدأ بعد");

@@ -16,6 +16,9 @@ constexpr qreal kPadY = 10;
 constexpr int kFontPixels = 19;
 constexpr int kShadowBlur = 16;             // blur radius
 constexpr qreal kShadowAlpha = 0x42 / 255.0;
+constexpr qreal kCheckGap = 6;
+constexpr char16_t kCheckMark = u'\u2713';
+constexpr char16_t kCheckGlyph = u'\uE5CA'; // "check" in the Material Icons fonts
 
 // Three box blurs approximate the Gaussian of the given blur radius.
 void blurAlpha(std::vector<float> &a, int w, int h, int boxRadius)
@@ -63,6 +66,43 @@ qreal CompletionFlashItem::opacityAt(qreal value, bool reduced)
     return std::clamp(o, 0.0, 1.0);
 }
 
+CompletionFlashItem::Layout CompletionFlashItem::layoutFor(const QString &message, const QFont &font,
+                                                          const QFont &iconFont, const QSizeF &area)
+{
+    Layout layout;
+    layout.text = message;
+    const bool check = message.endsWith(QChar(kCheckMark));
+    if (check) {
+        layout.text.chop(1);
+        layout.text = layout.text.trimmed();
+    }
+    const QFontMetricsF metrics(font);
+    const QFontMetricsF iconMetrics(iconFont);
+    const qreal textWidth = metrics.horizontalAdvance(layout.text);
+    const qreal checkWidth = check ? iconMetrics.horizontalAdvance(QChar(kCheckGlyph)) : 0;
+    const qreal gap = check && !layout.text.isEmpty() ? kCheckGap : 0;
+    const qreal lineHeight = std::max(metrics.height(), check ? iconMetrics.height() : 0.0);
+    const QSizeF pillSize(std::ceil(textWidth + gap + checkWidth + 2 * kPadX), std::ceil(lineHeight + 2 * kPadY));
+    layout.pill = QRectF(QPointF((area.width() - pillSize.width()) / 2, (area.height() - pillSize.height()) / 2),
+                         pillSize);
+    const qreal top = layout.pill.top() + kPadY;
+    const qreal left = layout.pill.left() + kPadX;
+    if (!check) {
+        layout.textBox = QRectF(left, top, textWidth, lineHeight);
+        return layout;
+    }
+    // The check closes the sentence: on the right of left-to-right text, on the left
+    // of right-to-left text.
+    if (layout.text.isRightToLeft()) {
+        layout.checkBox = QRectF(left, top, checkWidth, lineHeight);
+        layout.textBox = QRectF(left + checkWidth + gap, top, textWidth, lineHeight);
+    } else {
+        layout.textBox = QRectF(left, top, textWidth, lineHeight);
+        layout.checkBox = QRectF(left + textWidth + gap, top, checkWidth, lineHeight);
+    }
+    return layout;
+}
+
 #define FLASH_SETTER(Type, setter, member, signal) \
     void CompletionFlashItem::setter(Type v)       \
     {                                              \
@@ -79,6 +119,8 @@ FLASH_SETTER(const QString &, setMessage, m_message, messageChanged)
 FLASH_SETTER(const QColor &, setTintColour, m_tint, tintColourChanged)
 FLASH_SETTER(const QColor &, setPillColour, m_pill, pillColourChanged)
 FLASH_SETTER(const QString &, setFontFamily, m_fontFamily, fontFamilyChanged)
+FLASH_SETTER(const QColor &, setTextColour, m_text, textColourChanged)
+FLASH_SETTER(const QString &, setIconFamily, m_iconFamily, iconFamilyChanged)
 
 #undef FLASH_SETTER
 
@@ -133,10 +175,11 @@ void CompletionFlashItem::paint(QPainter *painter)
     QFont font(m_fontFamily);
     font.setPixelSize(kFontPixels);
     font.setBold(true);
-    const QFontMetricsF metrics(font);
-    const qreal textWidth = metrics.horizontalAdvance(m_message);
-    const QSizeF pillSize(std::ceil(textWidth + 2 * kPadX), std::ceil(metrics.height() + 2 * kPadY));
-    const QRectF pill(QPointF((width() - pillSize.width()) / 2, (height() - pillSize.height()) / 2), pillSize);
+    QFont iconFont(m_iconFamily);
+    iconFont.setPixelSize(kFontPixels + 3);
+    const Layout layout = layoutFor(m_message, font, iconFont, size());
+    const QRectF &pill = layout.pill;
+    const QSizeF pillSize = pill.size();
 
     painter->save();
     painter->setOpacity(o);
@@ -147,7 +190,11 @@ void CompletionFlashItem::paint(QPainter *painter)
     painter->setBrush(m_pill);
     painter->drawRoundedRect(pill, kPillRadius, kPillRadius);
     painter->setFont(font);
-    painter->setPen(Qt::white);
-    painter->drawText(pill, Qt::AlignCenter, m_message);
+    painter->setPen(m_text);
+    painter->drawText(layout.textBox, Qt::AlignCenter, layout.text);
+    if (!layout.checkBox.isEmpty()) {
+        painter->setFont(iconFont);
+        painter->drawText(layout.checkBox, Qt::AlignCenter, QString(QChar(kCheckGlyph)));
+    }
     painter->restore();
 }

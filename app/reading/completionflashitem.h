@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +19,11 @@ class CompletionFlashItem : public QQuickPaintedItem
     Q_PROPERTY(QColor tintColour READ tintColour WRITE setTintColour NOTIFY tintColourChanged)
     Q_PROPERTY(QColor pillColour READ pillColour WRITE setPillColour NOTIFY pillColourChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
+    // The message's colour on the pill (the palette's colour on the accent).
+    Q_PROPERTY(QColor textColour READ textColour WRITE setTextColour NOTIFY textColourChanged)
+    // The icon font whose check glyph stands for a closing "✓": interface fonts draw
+    // U+2713 in their own way, and in Arabic it reads as the digit ٧.
+    Q_PROPERTY(QString iconFamily READ iconFamily WRITE setIconFamily NOTIFY iconFamilyChanged)
 
 public:
     explicit CompletionFlashItem(QQuickItem *parent = nullptr);
@@ -26,6 +32,18 @@ public:
     // linearly with the value; the full form fades in over the first fifth and out
     // over the rest. Always within 0…1.
     static qreal opacityAt(qreal value, bool reduced);
+
+    // Where the pill, its text and its check mark lie in an item of the given size: a
+    // message ending in "✓" is drawn as the rest of the text with the icon font's
+    // check at its end in the reading direction (left of right-to-left text).
+    struct Layout
+    {
+        QString text;
+        QRectF pill;
+        QRectF textBox;
+        QRectF checkBox; // empty without a check mark
+    };
+    static Layout layoutFor(const QString &message, const QFont &font, const QFont &iconFont, const QSizeF &area);
 
     qreal value() const { return m_value; }
     void setValue(qreal value);
@@ -39,6 +57,10 @@ public:
     void setPillColour(const QColor &colour);
     QString fontFamily() const { return m_fontFamily; }
     void setFontFamily(const QString &family);
+    QColor textColour() const { return m_text; }
+    void setTextColour(const QColor &colour);
+    QString iconFamily() const { return m_iconFamily; }
+    void setIconFamily(const QString &family);
 
     void paint(QPainter *painter) override;
 
@@ -49,6 +71,8 @@ signals:
     void tintColourChanged();
     void pillColourChanged();
     void fontFamilyChanged();
+    void textColourChanged();
+    void iconFamilyChanged();
 
 private:
     const QImage &shadowFor(const QSize &pill);
@@ -59,6 +83,8 @@ private:
     QColor m_tint;
     QColor m_pill;
     QString m_fontFamily;
+    QColor m_text = Qt::white;
+    QString m_iconFamily;
     QSize m_shadowPill;
     QImage m_shadow;
 };

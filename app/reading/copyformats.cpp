@@ -1,5 +1,7 @@
 #include "reading/copyformats.h"
 
+#include "reading/references.h"
+
 QString arabicOnlyText(const DhikrItem &item)
 {
     const QString &text = item.text;
@@ -51,6 +53,12 @@ QString copyText(const DhikrItem &item, UiLanguage language, const BookContent &
     else if (!item.takhreej.isEmpty())
         out += QStringLiteral("\n\n[") + item.takhreej.first() + u']';
 
+    // A text from outside the book names only the program: its card says it is not
+    // from the book.
+    if (item.id > lastBookItemId && !item.fromBook) {
+        out += en ? QStringLiteral("\n\n— from the Nuralin app") : QStringLiteral("\n\n— من تطبيق «نورالين»");
+        return out;
+    }
     const Chapter *chapter = chapterByNumber(content, item.chapterNum);
     if (en) {
         const QString title = chapter ? chapterTitle(*chapter, UiLanguage::En) : QString();

@@ -10,5 +10,6 @@
 QString arabicOnlyText(const DhikrItem &item);
 
 // The Arabic text followed by the helps of the language, the evening wording, the
-// reference and a footer naming the book, the chapter and the program.
+// reference and a footer naming the book, the chapter and the program (only the program
+// for a text from outside the book).
 QString copyText(const DhikrItem &item, UiLanguage language, const BookContent &content);

@@ -54,11 +54,13 @@ bool DhikrSharing::copy(qint64 itemId, bool withReference)
     return m_clipboard && m_clipboard->setText(text);
 }
 
-bool DhikrSharing::share(qint64 itemId, const QRectF &origin)
+DhikrSharing::ShareOutcome DhikrSharing::share(qint64 itemId, const QRectF &origin)
 {
     Q_UNUSED(origin) // only a Windows share popup is placed by it
     const QString text = fullText(itemId);
     if (text.isEmpty())
-        return false;
-    return m_shareSheet && m_shareSheet->share(text);
+        return NotShared;
+    if (m_shareSheet && m_shareSheet->share(text))
+        return Shared;
+    return m_clipboard && m_clipboard->setText(text) ? Copied : NotShared;
 }

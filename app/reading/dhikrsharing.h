@@ -43,9 +43,17 @@ public:
     // Puts the Arabic text alone, or the full text with helps and reference, on the
     // clipboard. False when there is no such item or the clipboard refused it.
     Q_INVOKABLE bool copy(qint64 itemId, bool withReference);
+    enum ShareOutcome {
+        NotShared = 0,
+        Shared,
+        Copied, // nothing could share it: the full text went to the clipboard instead
+    };
+    Q_ENUM(ShareOutcome)
+
     // Hands the full text to the share sheet. `origin` is where the request came from
     // in window coordinates (empty when unknown); a mail composer has no use for it.
-    Q_INVOKABLE bool share(qint64 itemId, const QRectF &origin = QRectF());
+    // When the share sheet cannot take it, the text is copied, so the tap is not lost.
+    Q_INVOKABLE ShareOutcome share(qint64 itemId, const QRectF &origin = QRectF());
 
 signals:
     void bookChanged();

@@ -70,8 +70,7 @@ QList<FavouritesModel::Row> FavouritesModel::buildRows() const
             continue;
         const Chapter *chapter = chapterByNumber(*content, item->chapterNum);
         QString detail = chapter ? chapterTitle(*chapter, language) : QString();
-        detail += QStringLiteral(" • ") + uiDigits(item->repeat, language) + u' '
-                  + (m_english ? QStringLiteral("repeats") : QStringLiteral("مرات"));
+        detail += QStringLiteral(" • ") + repeatPhrase(item->repeat, language);
         rows.append({id, previewText(item->text), detail});
     }
     return rows;

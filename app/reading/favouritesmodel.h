@@ -30,7 +30,7 @@ public:
     enum Role {
         ItemIdRole = Qt::UserRole + 1,
         PreviewRole, // one plain line of the Arabic text
-        DetailRole,  // chapter title • repeats
+        DetailRole,  // chapter title • "3 times" / "٣ مرات"
     };
     Q_ENUM(Role)
 

@@ -68,3 +68,10 @@ QString dhikrCountPhrase(qint64 n, UiLanguage language)
 {
     return countPhrase(n, NounSets::remembrances(), language);
 }
+
+QString itemCountPhrase(qint64 n, UiLanguage language)
+{
+    if (language == UiLanguage::En)
+        return QString::number(n) + (n == 1 ? QStringLiteral(" Dhikr") : QStringLiteral(" Adhkar"));
+    return dhikrCountPhrase(n, language);
+}

@@ -30,3 +30,7 @@ QString countPhrase(qint64 n, const NounForms &forms, UiLanguage language);
 QString repeatPhrase(qint64 n, UiLanguage language);
 
 QString dhikrCountPhrase(qint64 n, UiLanguage language);
+
+// A number of remembrances in the interface language: "1 Dhikr", "24 Adhkar" in English
+// (plain digits), the Arabic count phrase otherwise.
+QString itemCountPhrase(qint64 n, UiLanguage language);

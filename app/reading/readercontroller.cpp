@@ -13,6 +13,9 @@ ReaderController::ReaderController(QObject *parent)
 {
     connect(this, &ReaderController::inputsChanged, this, &ReaderController::stateChanged);
     connect(this, &ReaderController::currentChanged, this, &ReaderController::stateChanged);
+    m_advance.setSingleShot(true);
+    m_advance.setInterval(autoAdvanceDelayMs);
+    connect(&m_advance, &QTimer::timeout, this, &ReaderController::advanceFromCurrent);
 }
 
 void ReaderController::setProgress(ProgressStore *progress)
@@ -92,6 +95,7 @@ void ReaderController::setCurrent(int index)
     if (index == m_current || index < 0 || (!m_ids.isEmpty() && index >= pageCount()))
         return;
     m_current = index;
+    m_advance.stop();
     emit currentChanged();
 }
 
@@ -156,14 +160,19 @@ void ReaderController::countTap()
     case CountStep::Advance::None:
         break;
     case CountStep::Advance::Now:
+        m_advance.stop();
         advanceFromCurrent();
         break;
     case CountStep::Advance::AfterDelay:
-        // Not cancelled by turning pages meanwhile; it goes on from whatever page is
-        // shown then, and dies with the reader.
-        QTimer::singleShot(autoAdvanceDelayMs, this, &ReaderController::advanceFromCurrent);
+        // Dies with the reader, and with any page change before it fires.
+        m_advance.start();
         break;
     }
+}
+
+void ReaderController::cancelPendingAdvance()
+{
+    m_advance.stop();
 }
 
 void ReaderController::advanceFromCurrent()

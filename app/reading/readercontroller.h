@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -77,6 +78,11 @@ public:
     Q_INVOKABLE int pageForKey(int key, int from, bool rightToLeft) const;
     Q_INVOKABLE int wheelStep(double dx, double dy, bool rightToLeft) const;
 
+    // Drops the page turn a completing tap scheduled; any page change does this, so a
+    // turn by hand meanwhile is never followed by a second one.
+    Q_INVOKABLE void cancelPendingAdvance();
+    bool advancePending() const { return m_advance.isActive(); }
+
 signals:
     void inputsChanged();
     void currentChanged();
@@ -100,4 +106,5 @@ private:
     bool m_eveningMode = false;
     bool m_english = false;
     int m_current = 0;
+    QTimer m_advance;
 };

@@ -50,7 +50,7 @@ QString arabicSourceSentence(const QString &firstLine)
             collection = QStringLiteral("سنن أبي داود");
         return QStringLiteral("منقول من ") + collection + QStringLiteral("، ") + m.captured(2);
     }
-    return QStringLiteral("منقول من مصدره المذكور في التوثيق");
+    return QStringLiteral("منقول من مصادر موثّقة");
 }
 
 } // namespace

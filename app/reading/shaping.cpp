@@ -30,6 +30,12 @@ constexpr qsizetype kRepeatNoteReach = 40;
 bool isPauseMark(QChar c) { return c.unicode() >= 0x06D6 && c.unicode() <= 0x06DC; }
 bool isPauseBlank(QChar c) { return c == u' ' || c == kNoBreakSpace; }
 bool isArabicIndicDigit(QChar c) { return c.unicode() >= 0x0660 && c.unicode() <= 0x0669; }
+// A full stop, comma or closing mark belongs to the word before it; an opening one does not.
+bool closesOnTheLeft(QChar c)
+{
+    return c.isPunct() && c.category() != QChar::Punctuation_Open
+        && c.category() != QChar::Punctuation_InitialQuote;
+}
 
 // A text derived from a source range, with the source position of every character, so
 // runs cut from it still name the exact source range they stand for.
@@ -321,8 +327,12 @@ ShapedParagraph shapeRun(QStringView line, Qt::Alignment alignment, const Shapin
             const qsizetype j = line.indexOf(u')', i);
             if (j >= 0 && j - i < kRepeatNoteReach && namesACount(line.sliced(i + 1, j - i - 1))) {
                 flush();
-                special(SpanRole::RepeatNote, u' ' + line.sliced(i, j - i + 1).toString() + u' ', i,
-                        j + 1);
+                // Punctuation right after the note stays attached to it: a space there
+                // would set the full stop apart, or let it wrap to a line of its own.
+                const bool punctuationNext = j + 1 < line.size() && closesOnTheLeft(line[j + 1]);
+                special(SpanRole::RepeatNote,
+                        u' ' + line.sliced(i, j - i + 1).toString() + (punctuationNext ? QString() : QStringLiteral(" ")),
+                        i, j + 1);
                 i = j + 1;
                 continue;
             }

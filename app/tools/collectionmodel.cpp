@@ -90,10 +90,7 @@ QVariant CollectionModel::data(const QModelIndex &index, int role) const
     case TitleRole:
         return chapterTitle(chapter, language());
     case SubtitleRole: {
-        const qint64 n = chapter.items.size();
-        // The English caption joins ASCII digits to an English word; the Arabic one is
-        // the counted noun.
-        return m_english ? QString::number(n) + QStringLiteral(" Adhkar") : dhikrCountPhrase(n, UiLanguage::Ar);
+        return itemCountPhrase(chapter.items.size(), language());
     }
     default:
         return {};

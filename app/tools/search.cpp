@@ -78,16 +78,53 @@ QString foldedFields(const DhikrItem &item)
     return folded;
 }
 
-bool itemMatches(const DhikrItem &item, QStringView q)
+// The query folded both ways; `spelled` is empty when it adds nothing.
+struct Query
 {
-    if (containsFolded(normalizeForSearch(item.text), q))
+    QString folded;
+    QString spelled;
+};
+
+Query foldQuery(QStringView query)
+{
+    Query q{normalizeForSearch(query), normalizeSpellingForSearch(query)};
+    if (q.spelled == q.folded)
+        q.spelled.clear();
+    return q;
+}
+
+// The ordinary spelling of an Arabic text when it differs from the folded one.
+QString spelledIfDifferent(QStringView text, QStringView folded)
+{
+    QString spelled = normalizeSpellingForSearch(text);
+    return spelled == folded ? QString() : spelled;
+}
+
+// A folded text and its ordinary spelling (or nothing) against both forms of the query.
+bool arabicMatches(QStringView folded, QStringView spelled, const Query &q)
+{
+    if (containsFolded(folded, q.folded) || (!spelled.isEmpty() && containsFolded(spelled, q.folded)))
+        return true;
+    return !q.spelled.isEmpty()
+        && (containsFolded(folded, q.spelled) || (!spelled.isEmpty() && containsFolded(spelled, q.spelled)));
+}
+
+bool arabicMatches(QStringView text, const Query &q)
+{
+    const QString folded = normalizeForSearch(text);
+    return arabicMatches(folded, spelledIfDifferent(text, folded), q);
+}
+
+bool itemMatches(const DhikrItem &item, const Query &q)
+{
+    if (arabicMatches(item.text, q))
         return true;
     for (const VerseTranslation &verse : item.quranEn) {
-        if (containsFolded(normalizeForSearch(verse.t), q))
+        if (arabicMatches(normalizeForSearch(verse.t), {}, q))
             return true;
     }
-    return containsFolded(normalizeForSearch(item.textEn), q)
-        || containsFolded(normalizeForSearch(item.translitEn), q);
+    return arabicMatches(normalizeForSearch(item.textEn), {}, q)
+        || arabicMatches(normalizeForSearch(item.translitEn), {}, q);
 }
 
 } // namespace
@@ -121,6 +158,103 @@ QString normalizeForSearch(QStringView text)
     return out;
 }
 
+namespace {
+
+// Words whose ordinary spelling keeps the Uthmani short form: the superscript alif of
+// 'ٱلرَّحۡمَٰنِ', 'هَٰذَا', 'ذَٰلِكَ', 'إِلَٰهَ', 'لَٰكِنِ' or 'أُوْلَـٰٓئِكَ' is not written as an alif. Matched on
+// the plainly folded word, after one of the proclitics و ف ب ل ك.
+bool keepsShortSpelling(QStringView word)
+{
+    static const QStringView stems[] = {u"الرحمن", u"رحمن", u"هذ", u"هؤ", u"ذلك", u"لكن", u"اله", u"اولئك"};
+    auto startsWithStem = [](QStringView w) {
+        for (QStringView stem : stems) {
+            if (w.startsWith(stem))
+                return true;
+        }
+        return false;
+    };
+    if (startsWithStem(word))
+        return true;
+    static const QStringView proclitics = u"وفبلك";
+    return word.size() > 1 && proclitics.contains(word.front()) && startsWithStem(word.sliced(1));
+}
+
+} // namespace
+
+// Builds each word twice, plainly folded and in ordinary spelling, and keeps the ordinary
+// form unless the word is one that ordinary spelling also writes short.
+QString normalizeSpellingForSearch(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    QString plain;    // the current word as normalizeForSearch folds it
+    QString ordinary; // the same word in ordinary spelling
+    bool longened = false;      // a superscript alif became a letter in this word
+    bool vowelSinceLetter = false;
+    bool lastWasMaqsura = false;
+    bool maqsuraOpen = false;   // 'ىٰ' just written: an alif if the word goes on
+    auto endWord = [&] {
+        if (plain.isEmpty())
+            return;
+        if (!out.isEmpty())
+            out += u' ';
+        if (ordinary.endsWith(u' '))
+            ordinary.chop(1);
+        QString word = (longened && keepsShortSpelling(plain)) ? plain : ordinary;
+        // The classical 'السَّمَوَاتِ' of the hadith texts is the same word.
+        word.replace(QStringLiteral("سموات"), QStringLiteral("سماوات"));
+        out += word;
+        plain.clear();
+        ordinary.clear();
+        longened = false;
+        maqsuraOpen = false;
+        lastWasMaqsura = false;
+    };
+    for (const QChar ch : text) {
+        const char16_t raw = ch.unicode();
+        if (raw == 0x0670) {
+            if (ordinary.isEmpty())
+                continue;
+            longened = true;
+            if (lastWasMaqsura) {
+                maqsuraOpen = true; // 'عَلَىٰ' ends as 'على', 'مَوۡلَىٰنَا' goes on as 'مولانا'
+            } else if (ordinary.back() == u'\u0648' && !vowelSinceLetter) {
+                ordinary.back() = u'\u0627'; // 'ٱلصَّلَوٰةَ': 'الصلاة'
+            } else if (ordinary.size() == 1 && ordinary.front() == u'\u064A') {
+                ordinary += QStringView(u"\u0627 "); // the vocative 'يَٰقَوۡمِ', 'يَـٰٓأَيُّهَا': 'يا قوم', 'يا أيها'
+            } else {
+                ordinary += u'\u0627';
+            }
+            continue;
+        }
+        if (isDroppedMark(raw)) {
+            vowelSinceLetter = vowelSinceLetter || (raw >= 0x064B && raw <= 0x0652);
+            continue;
+        }
+        char16_t c = foldLetter(raw);
+        if (!isWordChar(c)) {
+            endWord();
+            continue;
+        }
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        if (maqsuraOpen) {
+            ordinary.back() = u'\u0627';
+            maqsuraOpen = false;
+        }
+        plain += QChar(c);
+        // 'ءَا' is how Uthmani script writes 'آ'.
+        if (c == u'\u0627' && !ordinary.isEmpty() && ordinary.back() == u'\u0621')
+            ordinary.back() = c;
+        else
+            ordinary += QChar(c);
+        vowelSinceLetter = false;
+        lastWasMaqsura = raw == 0x0649;
+    }
+    endWord();
+    return out;
+}
+
 QString stripHarakat(QStringView text)
 {
     QString out;
@@ -134,13 +268,13 @@ QString stripHarakat(QStringView text)
 
 QList<SearchHit> searchBook(const BookContent &content, QStringView query)
 {
-    const QString q = normalizeForSearch(query);
+    const Query q = foldQuery(query);
     QList<SearchHit> hits;
-    if (q.size() < minimumSearchLength)
+    if (q.folded.size() < minimumSearchLength)
         return hits;
     forEachSection(content, [&](const Chapter &section) {
-        if (containsFolded(normalizeForSearch(section.title), q)
-            || (section.titleEn && containsFolded(normalizeForSearch(*section.titleEn), q))) {
+        if (arabicMatches(section.title, q)
+            || (section.titleEn && arabicMatches(normalizeForSearch(*section.titleEn), {}, q))) {
             hits.append({&section, nullptr});
         }
         for (const DhikrItem &item : section.items) {
@@ -155,25 +289,28 @@ SearchIndex::SearchIndex(const BookContent &content)
 {
     m_sections.reserve(content.chapters.size() + content.extrasById.size());
     forEachSection(content, [&](const Chapter &chapter) {
-        Section section{&chapter, foldedTitles(chapter), {}};
+        Section section{&chapter, foldedTitles(chapter),
+                        spelledIfDifferent(chapter.title, normalizeForSearch(chapter.title)), {}};
         section.items.reserve(chapter.items.size());
-        for (const DhikrItem &item : chapter.items)
-            section.items.append({&item, foldedFields(item)});
+        for (const DhikrItem &item : chapter.items) {
+            section.items.append(
+                {&item, foldedFields(item), spelledIfDifferent(item.text, normalizeForSearch(item.text))});
+        }
         m_sections.append(std::move(section));
     });
 }
 
 QList<SearchHit> SearchIndex::search(QStringView query) const
 {
-    const QString q = normalizeForSearch(query);
+    const Query q = foldQuery(query);
     QList<SearchHit> hits;
-    if (q.size() < minimumSearchLength)
+    if (q.folded.size() < minimumSearchLength)
         return hits;
     for (const Section &section : m_sections) {
-        if (containsFolded(section.foldedTitles, q))
+        if (arabicMatches(section.foldedTitles, section.spelledTitle, q))
             hits.append({section.chapter, nullptr});
         for (const Entry &entry : section.items) {
-            if (containsFolded(entry.folded, q))
+            if (arabicMatches(entry.folded, entry.spelled, q))
                 hits.append({section.chapter, entry.item});
         }
     }

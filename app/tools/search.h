@@ -14,6 +14,14 @@
 // The folded form used for matching, both of the query and of the book's texts.
 QString normalizeForSearch(QStringView text);
 
+// The folded form with the book's Uthmani spellings read as ordinary spelling: the
+// superscript alif written as an alif ('ٱلسَّمَٰوَٰتِ' → 'السماوات', but 'ٱلرَّحۡمَٰنِ' and 'هَٰذَا' stay short as
+// ordinary spelling writes them), 'ءا' as 'ا' ('ءَاتِنَا' → 'اتنا'), 'وٰ' as 'ا' ('ٱلصَّلَوٰةَ' → 'الصلاه'),
+// and the classical 'السَّمَوَاتِ' as 'السماوات'.
+// Matching tries it besides normalizeForSearch, on both the query and the texts, so a
+// query in either spelling finds a text in either spelling.
+QString normalizeSpellingForSearch(QStringView text);
+
 // The text without short vowels, tanwin, shadda, sukun and the superscript alif; for
 // display only, never for matching.
 QString stripHarakat(QStringView text);
@@ -34,7 +42,8 @@ inline constexpr qsizetype minimumSearchLength = 2;
 // Every hit for the query in book order: the chapters, then the extra sections by id;
 // within a section its own hit (title or English title) first, then its remembrances
 // in order, each at most once (Arabic text, English verse meanings, English meaning or
-// pronunciation). No ranking, no limit. Folds every text on each call.
+// pronunciation). No ranking, no limit. Folds every text on each call. The Arabic texts
+// and titles match in their folded form or in their ordinary spelling.
 QList<SearchHit> searchBook(const BookContent &content, QStringView query);
 
 // The same search over texts folded once. Returns exactly what searchBook returns for
@@ -57,11 +66,14 @@ private:
         // The searched fields folded and joined by a line break, which folded texts
         // and folded queries never contain, so no match can span two fields.
         QString folded;
+        // The Arabic text in ordinary spelling, when that differs from its folded form.
+        QString spelled;
     };
     struct Section
     {
         const Chapter *chapter = nullptr;
         QString foldedTitles; // title and English title, joined like an item's fields
+        QString spelledTitle; // the title in ordinary spelling, when that differs
         QList<Entry> items;
     };
 

@@ -36,6 +36,7 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/SearchResultRow.qml
   ${NURALIN_SUBDIR}/qml/TasbeehChip.qml
   ${NURALIN_SUBDIR}/qml/TasbeehCountingArea.qml
+  ${NURALIN_SUBDIR}/qml/UndoSnackBar.qml
   ${NURALIN_SUBDIR}/qml/ArticleCard.qml
   ${NURALIN_SUBDIR}/qml/ArticlePage.qml
   ${NURALIN_SUBDIR}/qml/ArticleNotes.qml

@@ -105,6 +105,13 @@ QString tasbeehTotalText(qint64 total, UiLanguage language)
         + uiDigits(total, language);
 }
 
+QString tasbeehClearedText(qint64 count, UiLanguage language)
+{
+    if (language == UiLanguage::En)
+        return QStringLiteral("Count of ") + QString::number(count) + QStringLiteral(" cleared");
+    return QStringLiteral("مُسح العدّ (") + uiDigits(count, language) + u')';
+}
+
 QString tasbeehTargetLabel(qint64 target, UiLanguage language)
 {
     if (target == 0)

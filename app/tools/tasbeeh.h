@@ -55,5 +55,9 @@ QString tasbeehFlashText(qint64 target, UiLanguage language);
 // The header's running total, or an empty text when nothing was ever counted.
 QString tasbeehTotalText(qint64 total, UiLanguage language);
 
+// The snack bar after a chip or Reset cleared a count: "Count of 12 cleared" /
+// "مُسح العدّ (١٢)".
+QString tasbeehClearedText(qint64 count, UiLanguage language);
+
 // A target chip's label: "No limit" for 0, else the number.
 QString tasbeehTargetLabel(qint64 target, UiLanguage language);

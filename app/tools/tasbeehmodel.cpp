@@ -102,6 +102,7 @@ bool TasbeehModel::tap()
     // The round is judged against the target the page showed when it was tapped.
     const qint64 shownTarget = target();
     const TasbeehTap result = tasbeehAfterTap(count(), shownTarget);
+    dismissUndo(); // counting again keeps the new round
     m_progress->tasbeehTap();
     emit tapped(result.roundDone,
                 result.roundDone ? tasbeehFlashText(shownTarget, language()) : QString());
@@ -110,18 +111,54 @@ bool TasbeehModel::tap()
 
 void TasbeehModel::choosePhrase(int index)
 {
-    if (m_progress)
-        m_progress->setTasbeehPhrase(index);
+    clearing({.phrase = index});
 }
 
 void TasbeehModel::chooseTarget(int target)
 {
-    if (m_progress)
-        m_progress->setTasbeehTarget(target);
+    clearing({.target = target});
 }
 
 void TasbeehModel::reset()
 {
-    if (m_progress)
-        m_progress->tasbeehReset();
+    clearing({.reset = true});
+}
+
+void TasbeehModel::clearing(const ProgressStore::TasbeehUpdate &change)
+{
+    if (!m_progress)
+        return;
+    const Cleared before{count(), target(), phraseIndex()};
+    m_progress->updateTasbeeh(change);
+    // Clearing nothing (a fresh round, or a second click) leaves nothing to undo.
+    if (before.count > 0) {
+        m_undo = before;
+        emit undoChanged();
+        emit cleared();
+    } else {
+        dismissUndo();
+    }
+}
+
+QString TasbeehModel::clearedText() const
+{
+    return m_undo ? tasbeehClearedText(m_undo->count, language()) : QString();
+}
+
+void TasbeehModel::undo()
+{
+    if (!m_undo || !m_progress)
+        return;
+    const Cleared back = *m_undo;
+    m_undo.reset();
+    m_progress->updateTasbeeh({.target = back.target, .phrase = back.phrase, .count = back.count});
+    emit undoChanged();
+}
+
+void TasbeehModel::dismissUndo()
+{
+    if (!m_undo)
+        return;
+    m_undo.reset();
+    emit undoChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasbeeh.h"
+#include "core/progressstore.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,8 +9,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class ProgressStore;
-Q_MOC_INCLUDE("core/progressstore.h")
+#include <optional>
+
 
 // The tasbeeh page's state for its view: everything shown is derived from the
 // progress store's four counter fields and the interface language, and every action
@@ -36,6 +37,8 @@ class TasbeehModel : public QObject
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY changed)
     Q_PROPERTY(QVariantList targetChips READ targetChips NOTIFY changed)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
+    Q_PROPERTY(QString clearedText READ clearedText NOTIFY undoChanged)
 
 public:
     explicit TasbeehModel(QObject *parent = nullptr);
@@ -70,15 +73,35 @@ public:
     Q_INVOKABLE void chooseTarget(int target);
     Q_INVOKABLE void reset();
 
+    // The last count a chip or Reset cleared can be brought back, with its target and
+    // phrase, until the next tap or dismissUndo().
+    bool canUndo() const { return m_undo.has_value(); }
+    QString clearedText() const;
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void dismissUndo();
+
 signals:
     void progressChanged();
     void changed();
     // After every counted tap; flashText is set only when the tap completed a round.
     void tapped(bool roundDone, const QString &flashText);
+    void undoChanged();
+    // A chip or Reset cleared a count worth keeping: offer the undo.
+    void cleared();
 
 private:
     TasbeehRound round() const { return tasbeehRound(count(), target()); }
     UiLanguage language() const { return m_english ? UiLanguage::En : UiLanguage::Ar; }
+    // Runs a change that restarts the count, keeping what it cleared.
+    void clearing(const ProgressStore::TasbeehUpdate &change);
+
+    struct Cleared
+    {
+        qint64 count = 0;
+        qint64 target = 0;
+        qint64 phrase = 0;
+    };
+    std::optional<Cleared> m_undo;
 
     QPointer<ProgressStore> m_progress;
     QMetaObject::Connection m_progressConnection;

@@ -135,10 +135,10 @@ void TestPalette::fullPalettes_data()
     // verseText, done, header start, header end
     QTest::newRow("day emerald") << ReadingTheme::Day << Accent::Emerald << false
         << make(false, false, {0xF8F5EE, 0xFFFFFF, 0xF1ECE1, 0x18221F, 0x55605B, 0xE4DDCD, 0x0B6B5A,
-                               0xFFFFFF, 0x9A6B1F, 0x13302A, 0x0B6B5A, 0x0B6B5A, 0x08493D});
+                               0xFFFFFF, 0x895F1C, 0x13302A, 0x0B6B5A, 0x0B6B5A, 0x08493D});
     QTest::newRow("day rose") << ReadingTheme::Day << Accent::Rose << false
         << make(false, false, {0xF8F5EE, 0xFFFFFF, 0xF1ECE1, 0x18221F, 0x55605B, 0xE4DDCD, 0x8E2C48,
-                               0xFFFFFF, 0x9A6B1F, 0x13302A, 0x8E2C48, 0x8E2C48, 0x502633});
+                               0xFFFFFF, 0x895F1C, 0x13302A, 0x8E2C48, 0x8E2C48, 0x502633});
     QTest::newRow("night emerald") << ReadingTheme::Night << Accent::Emerald << false
         << make(true, false, {0x0E1513, 0x16201D, 0x1D2925, 0xF1EBDD, 0xB9B2A3, 0x2B3934, 0x5CC6AE,
                               0x07110E, 0xD9B26A, 0xF6E7C1, 0x5CC6AE, 0x29594E, 0x0E1513});
@@ -150,10 +150,10 @@ void TestPalette::fullPalettes_data()
                               0x000000, 0xD9B26A, 0xF7E9C6, 0xE2BC6E, 0x443821, 0x000000});
     QTest::newRow("paper sapphire") << ReadingTheme::Paper << Accent::Sapphire << false
         << make(false, false, {0xF3EAD6, 0xFAF4E6, 0xEDE1C7, 0x2E2416, 0x6A5A40, 0xDCCCAA, 0x6E4A1B,
-                               0xFFFFFF, 0x8C6420, 0x3A2410, 0x1F4E8C, 0x8A6A3C, 0x5E4423});
+                               0xFFFFFF, 0x7F5B1D, 0x3A2410, 0x1F4E8C, 0x8A6A3C, 0x5E4423});
     QTest::newRow("paper rose cb") << ReadingTheme::Paper << Accent::Rose << true
         << make(false, false, {0xF3EAD6, 0xFAF4E6, 0xEDE1C7, 0x2E2416, 0x6A5A40, 0xDCCCAA, 0x0B5CAD,
-                               0xFFFFFF, 0x8C6420, 0x3A2410, 0xB35900, 0x8A6A3C, 0x5E4423});
+                               0xFFFFFF, 0x7F5B1D, 0x3A2410, 0x984C00, 0x8A6A3C, 0x5E4423});
     QTest::newRow("contrast") << ReadingTheme::Contrast << Accent::Gold << false
         << make(false, true, {0xFFFFFF, 0xFFFFFF, 0xF0F0F0, 0x000000, 0x222222, 0x000000, 0x003B32,
                               0xFFFFFF, 0x5A3A00, 0x000000, 0x003B32, 0x000000, 0x000000});
@@ -234,7 +234,7 @@ void TestPalette::accentAndDone_data()
                                           << opaque(0x6E4A1B) << opaque(a.light);
     }
     QTest::newRow("cb gold day") << ReadingTheme::Day << Accent::Gold << true
-                                 << opaque(0x0B5CAD) << opaque(0xB35900);
+                                 << opaque(0x0B5CAD) << opaque(0x984C00);
     QTest::newRow("cb rose night") << ReadingTheme::Night << Accent::Rose << true
                                    << opaque(0x6CB4EE) << opaque(0xF0A35E);
     QTest::newRow("cb emerald black") << ReadingTheme::Black << Accent::Emerald << true
@@ -271,7 +271,7 @@ void TestPalette::controlStyle_data()
     // Emerald accent throughout. Opacities: 10 % = 0x1A, 13 % = 0x21, 28 % = 0x47,
     // 35 % = 0x59, 50 % = 0x80, 55 % = 0x8C, 70 % = 0xB3, 90 % = 0xE6.
     QTest::newRow("day") << ReadingTheme::Day << 0xB3E4DDCDu << 0.6 << 1.2 << 0x1A000000u
-                         << 0x210B6B5Au << 0x8C0B6B5Au << 1.0 << 0x599A6B1Fu << 0.8 << 1.0
+                         << 0x210B6B5Au << 0x8C0B6B5Au << 1.0 << 0x59895F1Cu << 0.8 << 1.0
                          << 0xFFFFFFFFu;
     QTest::newRow("night") << ReadingTheme::Night << 0xE62B3934u << 0.6 << 1.2 << 0x80000000u
                            << 0x475CC6AEu << 0x8C5CC6AEu << 1.0 << 0x59D9B26Au << 0.8 << 1.0

@@ -368,7 +368,7 @@ void TestSharedElements::sectionHeadingStartEdge()
     const QRectF barRect = bar->mapRectToItem(heading, bar->boundingRect());
     QCOMPARE(barRect.size(), QSizeF(4, 20));
     QCOMPARE(barRect.y(), 22.0 + (heading->height() - 32 - 20) / 2);
-    QCOMPARE(bar->property("color").value<QColor>(), QColor(0x9A6B1F)); // day ornament
+    QCOMPARE(bar->property("color").value<QColor>(), QColor(0x895F1C)); // day ornament
 }
 
 void TestSharedElements::pageHeaderWrapsItsChild_data()

@@ -65,7 +65,8 @@ def flow_home(exe, config_dir):
         for chapter in chapters[:5]:
             title = chapter.get("titleEn") or chapter["title"]
             row = wait_for(lambda: next((n for n in program.find_all("push button")
-                                         if n.name.startswith(title + ", ") and n.name.endswith(N.INDEX_ROW_EN_SUFFIX)),
+                                         if n.name.startswith(title + ", ")
+                                         and re.search(N.INDEX_ROW_EN_COUNT, n.name)),
                                         None), timeout=10, what=f"the index row of {title!r}")
             rows.append(row)
         program.press(rows[2])
@@ -295,23 +296,48 @@ def fold(text):
     return re.sub(r"\s+", " ", text).strip().lower()
 
 
-def expected_hits(query):
-    """(section title, item or None) for every hit, in book order."""
+def book_entries():
+    """(section title, item or None, searched texts) for every section and item, in book order."""
     root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "data", "dalmeer.json")
     with open(root, encoding="utf-8") as f:
         book = json.load(f)
-    q = fold(query)
-    hits = []
     for section in book["chapters"] + book.get("extras", []):
-        titles = [section.get("title", ""), section.get("titleEn") or ""]
-        if any(t and q in fold(t) for t in titles):
-            hits.append((section["title"], None))
+        yield section["title"], None, [section.get("title", ""), section.get("titleEn") or ""]
         for item in section.get("items", []):
             fields = [item.get("text", ""), item.get("textEn", ""), item.get("translitEn", "")]
             fields += [v.get("t", "") for v in item.get("quranEn", [])]
-            if any(q in fold(t) for t in fields if t):
-                hits.append((section["title"], item))
-    return hits
+            yield section["title"], item, fields
+
+
+def expected_hits(query):
+    """(section title, item or None) for every hit of the plain folding, in book order. The
+    program also finds a word written in Uthmani spelling by its ordinary spelling, so its
+    hits are these and possibly more."""
+    q = fold(query)
+    return [(title, item) for title, item, fields in book_entries() if any(t and q in fold(t) for t in fields)]
+
+
+def hit_name(title, item):
+    return (title if item is None else item["text"])[:160]
+
+
+def check_hit_order(shown, expected):
+    """The shown rows stand in book order, and no plain-folding hit before the last of
+    them is missing. Gives the (section title, item or None) of each shown row."""
+    order, entries = {}, {}
+    for position, (title, item, _) in enumerate(book_entries()):
+        order.setdefault(hit_name(title, item), position)
+        entries.setdefault(hit_name(title, item), (title, item))
+    positions = [order.get(name) for name in shown]
+    if None in positions:
+        raise E2EError(f"a hit that is not in the book: {shown[positions.index(None)]!r}")
+    if positions != sorted(set(positions)):
+        raise E2EError(f"hits out of book order: {shown[:4]}")
+    missing = [hit_name(*hit) for hit in expected
+               if order[hit_name(*hit)] <= positions[-1] and hit_name(*hit) not in shown]
+    if missing:
+        raise E2EError(f"hits missing before the last shown one: {missing[:3]}")
+    return [entries[name] for name in shown]
 
 
 def field_text(field):
@@ -394,21 +420,18 @@ def flow_search(exe, config_dir):
         expected = expected_hits("سبحان")
         if len(expected) < 5:
             raise E2EError(f"the book should hold many hits for the query, found {len(expected)}")
-        names = [(title if item is None else item["text"])[:160] for title, item in expected]
 
         def listed():
             rows = rows_top_to_bottom(results)
             return rows if len(rows) >= 4 else None
         rows = wait_for(listed, timeout=10, what="the first rows of hits")
-        shown = [r.name for r in rows]
-        if shown != names[:len(shown)]:
-            raise E2EError(f"hits out of book order:\n shown {shown[:4]}\n book  {names[:4]}")
+        shown = check_hit_order([r.name for r in rows], expected)
         program.screenshot_if_asked()
 
         # By keyboard: Down moves from the field into the results, Enter opens the first
         # hit, Esc comes back to the search with its query and list.
         subprocess.run(["xdotool", "key", "--delay", "120", "Down", "Return"], check=True)
-        title, item = expected[0]
+        title, item = shown[0]
         if item is None:
             program.find("push button", N.START_READING)
         else:
@@ -422,10 +445,10 @@ def flow_search(exe, config_dir):
 
         # Open the first remembrance hit: the reader shows its chapter's title without
         # vowel marks.
-        first = next(i for i, (_, item) in enumerate(expected) if item is not None)
-        if first >= len(rows):
+        first = next((i for i, (_, item) in enumerate(shown) if item is not None), None)
+        if first is None:
             raise E2EError("no remembrance hit among the first rows")
-        chapter_title = _HARAKAT.sub("", expected[first][0])
+        chapter_title = _HARAKAT.sub("", shown[first][0])
         program.press(rows[first])
         find_where(program, lambda n: n.getRoleName() == "heading" and n.name == chapter_title
                    and is_showing(n), "the reader opened on the hit")
@@ -642,13 +665,16 @@ def focused_in(scope, predicate=lambda n: True):
 
 def tab_until(program, scope, predicate, what, limit=30, key="Tab"):
     """Presses `key` until the focused control inside `scope` satisfies `predicate`."""
+    seen = []
     for _ in range(limit):
         press_key(key)
         try:
             return wait_for(lambda: focused_in(scope, predicate), timeout=1.5, interval=0.05, what=what)
         except E2EError:
+            focused = focused_in(scope)
+            seen.append(focused.name if focused is not None else None)
             continue
-    raise E2EError(f"{key} never reached {what}")
+    raise E2EError(f"{key} never reached {what}; the focus went to {seen}")
 
 
 def do_action(node, name):

@@ -22,8 +22,8 @@ ENGLISH_COLLECTIONS = [
 
 # Home header buttons in the English interface.
 HOME_HEADER_EN = ["Settings", "Search"]
-# An index row: "<title>, <count> Adhkar".
-INDEX_ROW_EN_SUFFIX = " Adhkar"
+# An index row: "<title>, <count> Adhkar" ("1 Dhikr" for one).
+INDEX_ROW_EN_COUNT = r"\d+ (Dhikr|Adhkar)$"
 
 CONTENT_ERROR_TITLE = "هذه النسخة معدّلة"
 

@@ -251,7 +251,7 @@ void TestHomeModels::indexListsChaptersWithCountLines()
     }));
     QCOMPARE(model.data(model.index(0, 0), countLine).toString(), QString("4 Adhkar"));
     QCOMPARE(model.data(model.index(1, 0), countLine).toString(), QString("0 Adhkar"));
-    QCOMPARE(model.data(model.index(2, 0), countLine).toString(), QString("1 Adhkar"));
+    QCOMPARE(model.data(model.index(2, 0), countLine).toString(), QString("1 Dhikr"));
     QCOMPARE(model.data(model.index(2, 0), roles.key("title")).toString(), QString("Chapter three"));
 }
 

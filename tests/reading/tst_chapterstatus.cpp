@@ -68,6 +68,7 @@ void TestChapterStatus::subtitle_data()
     QTest::newRow("one complete en") << 24 << 1 << UiLanguage::En << QStringLiteral("24 Adhkar • Completed 1");
     QTest::newRow("three complete ar") << 5 << 3 << UiLanguage::Ar << QStringLiteral("٥ أذكار • أتممت ٣");
     QTest::newRow("a single item ar") << 1 << 0 << UiLanguage::Ar << QStringLiteral("ذكر واحد • لم تبدأ بعد");
+    QTest::newRow("a single item en") << 1 << 1 << UiLanguage::En << QStringLiteral("1 Dhikr • Completed 1");
 }
 
 void TestChapterStatus::subtitle()

@@ -17,6 +17,9 @@ private slots:
     void strength();
     void paints_data();
     void paints();
+    void checkMarkClosesTheSentence_data();
+    void checkMarkClosesTheSentence();
+    void textInItsColour();
 };
 
 namespace {
@@ -92,8 +95,11 @@ void TestCompletionFlash::paints()
     font.setBold(true);
     const QFontMetricsF metrics(font);
     item.setFontFamily(font.family());
-    const qreal pillLeft = 200 - metrics.horizontalAdvance(item.message()) / 2 - 22;
-    const qreal pillBottom = 150 + metrics.height() / 2 + 10;
+    QFont icons;
+    icons.setPixelSize(22);
+    const QRectF pill = CompletionFlashItem::layoutFor(item.message(), font, icons, item.size()).pill;
+    const qreal pillLeft = pill.left();
+    const qreal pillBottom = pill.bottom();
 
     const QImage image = render(item);
     const QRgb corner = image.pixel(2, 2);
@@ -118,6 +124,70 @@ void TestCompletionFlash::paints()
     // The shadow darkens just outside the pill's lower edge, not the far corner.
     const QRgb belowPill = image.pixel(200, int(pillBottom + 3));
     QVERIFY(qAlpha(belowPill) > qAlpha(corner));
+}
+
+void TestCompletionFlash::checkMarkClosesTheSentence_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("checkSide"); // -1 left of the text, 1 right, 0 none
+
+    QTest::newRow("Arabic count") << QStringLiteral("اكتملت ٣ ✓") << QStringLiteral("اكتملت ٣") << -1;
+    QTest::newRow("Arabic once") << QStringLiteral("تمّ ✓") << QStringLiteral("تمّ") << -1;
+    QTest::newRow("English count") << QStringLiteral("33 done ✓") << QStringLiteral("33 done") << 1;
+    QTest::newRow("no check") << QStringLiteral("Done") << QStringLiteral("Done") << 0;
+}
+
+// The "✓" is never left to the interface font: it comes from the icon font, at the
+// end of the sentence in its reading direction, inside the pill.
+void TestCompletionFlash::checkMarkClosesTheSentence()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QFETCH(int, checkSide);
+    QFont font;
+    font.setPixelSize(19);
+    QFont icons;
+    icons.setPixelSize(22);
+    const auto layout = CompletionFlashItem::layoutFor(message, font, icons, QSizeF(400, 300));
+    QCOMPARE(layout.text, text);
+    QVERIFY(layout.pill.contains(layout.textBox));
+    QCOMPARE(layout.pill.center(), QPointF(200, 150));
+    if (checkSide == 0) {
+        QVERIFY(layout.checkBox.isEmpty());
+        return;
+    }
+    QVERIFY(!layout.checkBox.isEmpty());
+    QVERIFY(layout.pill.contains(layout.checkBox));
+    QVERIFY(!layout.checkBox.intersects(layout.textBox));
+    if (checkSide < 0)
+        QVERIFY(layout.checkBox.right() <= layout.textBox.left());
+    else
+        QVERIFY(layout.checkBox.left() >= layout.textBox.right());
+}
+
+void TestCompletionFlash::textInItsColour()
+{
+    CompletionFlashItem item;
+    item.setSize(QSizeF(400, 300));
+    item.setTintColour(QColor(0xFF, 0x00, 0x00));
+    item.setPillColour(QColor(0x5C, 0xC6, 0xAE)); // a dark theme's light accent
+    item.setTextColour(QColor(0x07, 0x11, 0x0E));
+    item.setMessage(QStringLiteral("Done"));
+    item.setValue(0.2);
+    const QImage image = render(item);
+    // Somewhere in the middle of the pill the text's dark ink lands, and nowhere white.
+    bool dark = false;
+    bool white = false;
+    for (int y = 140; y < 160; ++y) {
+        for (int x = 170; x < 230; ++x) {
+            const QRgb p = image.pixel(x, y);
+            dark = dark || (qRed(p) < 40 && qGreen(p) < 60);
+            white = white || (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240);
+        }
+    }
+    QVERIFY(dark);
+    QVERIFY(!white);
 }
 
 QTEST_MAIN(TestCompletionFlash)

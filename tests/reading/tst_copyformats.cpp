@@ -78,6 +78,11 @@ void TestCopyFormats::initTestCase()
 
     // Nothing but the text.
     second.items.append(item(5, u"لا إله إلا الله"_qs));
+    // From outside the book, and the outside copy of a book text.
+    second.items.append(item(300, u"نص من خارج الكتاب"_qs));
+    DhikrItem copyOfBookText = item(301, u"نص من الكتاب"_qs);
+    copyOfBookText.fromBook = 12;
+    second.items.append(copyOfBookText);
 
     m_book.chapters = {morning, second};
     linkItems(m_book);
@@ -139,6 +144,12 @@ void TestCopyFormats::copyText_data()
     QTest::newRow("Arabic: verse meanings left out") << qint64(4) << false << u"﴿آية﴾"_qs + kFooterSecondAr;
     QTest::newRow("English: text then footer") << qint64(5) << true << u"لا إله إلا الله"_qs + kFooterSecondEn;
     QTest::newRow("Arabic: text then footer") << qint64(5) << false << u"لا إله إلا الله"_qs + kFooterSecondAr;
+    QTest::newRow("English: outside the book, the app alone")
+        << qint64(300) << true << u"نص من خارج الكتاب\n\n— from the Nuralin app"_qs;
+    QTest::newRow("Arabic: outside the book, the app alone")
+        << qint64(300) << false << u"نص من خارج الكتاب\n\n— من تطبيق «نورالين»"_qs;
+    QTest::newRow("Arabic: a book text kept outside names the book")
+        << qint64(301) << false << u"نص من الكتاب"_qs + kFooterSecondAr;
 }
 
 void TestCopyFormats::copyText()

@@ -3,6 +3,7 @@
 #include "recordingfakes.h"
 #include "reading/copyformats.h"
 #include "reading/dhikrsharing.h"
+#include "platform/qt/mailsharesheet.h"
 
 #include <QtTest>
 
@@ -18,6 +19,9 @@ private slots:
     void copyPutsTheChosenText();
     void shareHandsOverTheFullText_data();
     void shareHandsOverTheFullText();
+    void shareFallsBackToCopying();
+    void mailShareNeedsAMailProgram_data();
+    void mailShareNeedsAMailProgram();
     void unknownItemDoesNothing();
     void refusalsAreReported();
 };
@@ -86,7 +90,7 @@ void TestDhikrSharing::shareHandsOverTheFullText()
     Rig rig;
     rig.sharing.setEnglish(english);
 
-    QVERIFY(rig.sharing.share(CardBook::kFull, QRectF(10, 20, 300, 400)));
+    QCOMPARE(rig.sharing.share(CardBook::kFull, QRectF(10, 20, 300, 400)), DhikrSharing::Shared);
     QCOMPARE(rig.shared, QStringList{copyText(rig.item(CardBook::kFull),
                                               english ? UiLanguage::En : UiLanguage::Ar, *rig.book)});
     QVERIFY(rig.copied.isEmpty());
@@ -115,9 +119,46 @@ void TestDhikrSharing::refusalsAreReported()
 {
     Rig rig(false);
     QVERIFY(!rig.sharing.copy(CardBook::kPlain, false));
-    QVERIFY(!rig.sharing.share(CardBook::kPlain));
-    QCOMPARE(rig.copied.size(), 1);
+    QCOMPARE(rig.sharing.share(CardBook::kPlain), DhikrSharing::NotShared);
+    QCOMPARE(rig.copied.size(), 2); // the share fell back to the clipboard, which refused too
     QCOMPARE(rig.shared.size(), 1);
+}
+
+// Without a mail program the share sheet refuses; the full text is copied instead and
+// the outcome says so, for the confirmation.
+void TestDhikrSharing::shareFallsBackToCopying()
+{
+    Rig rig;
+    rig.sheet.accept = false;
+    QCOMPARE(rig.sharing.share(CardBook::kFull), DhikrSharing::Copied);
+    const QString full = copyText(rig.item(CardBook::kFull), UiLanguage::Ar, *rig.book);
+    QCOMPARE(rig.shared, QStringList{full});
+    QCOMPARE(rig.copied, QStringList{full});
+}
+
+// The mail share asks whether anything handles mailto: before opening it.
+void TestDhikrSharing::mailShareNeedsAMailProgram_data()
+{
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("a mail program") << true;
+    QTest::newRow("none") << false;
+}
+
+void TestDhikrSharing::mailShareNeedsAMailProgram()
+{
+    QFETCH(bool, handled);
+    struct Launcher final : UrlLauncher
+    {
+        bool handled = false;
+        QList<QUrl> opened;
+        bool open(const QUrl &url) override { opened.append(url); return true; }
+        bool canOpen(const QUrl &url) override { return url.scheme() == u"mailto" && handled; }
+    };
+    Launcher launcher;
+    launcher.handled = handled;
+    MailShareSheet sheet(&launcher);
+    QCOMPARE(sheet.share(QStringLiteral("سبحان الله")), handled);
+    QCOMPARE(launcher.opened.size(), handled ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestDhikrSharing)

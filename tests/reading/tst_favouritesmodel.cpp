@@ -78,7 +78,7 @@ void TestFavouritesModel::rowTexts_data()
     QTest::addColumn<QString>("detail");
 
     QTest::newRow("Arabic") << false << QStringLiteral("أذكار الصباح • ٣ مرات");
-    QTest::newRow("English") << true << QStringLiteral("Morning remembrances • 3 repeats");
+    QTest::newRow("English") << true << QStringLiteral("Morning remembrances • 3 times");
 }
 
 void TestFavouritesModel::rowTexts()
@@ -116,7 +116,7 @@ void TestFavouritesModel::followsChanges()
     QSignalSpy reset(&rig.model, &QAbstractItemModel::modelReset);
     rig.model.setEnglish(true);
     QCOMPARE(reset.size(), 1);
-    QVERIFY(rig.model.index(0, 0).data(FavouritesModel::DetailRole).toString().endsWith(u"repeats"));
+    QVERIFY(rig.model.index(0, 0).data(FavouritesModel::DetailRole).toString().endsWith(u"3 times"));
 }
 
 void TestFavouritesModel::countsAloneDoNotRebuild()

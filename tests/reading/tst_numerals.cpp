@@ -17,6 +17,8 @@ private slots:
     void repeat();
     void titles_data();
     void titles();
+    void wherePhrasesMeetNouns_data();
+    void wherePhrasesMeetNouns();
 };
 
 void TestNumerals::digits_data()
@@ -122,6 +124,45 @@ void TestNumerals::titles()
     QFETCH(qint64, n);
     QFETCH(UiLanguage, language);
     QTEST(countPhrase(n, NounSets::titles(), language), "expected");
+}
+
+// Every place a number meets a noun, in both languages: the count of remembrances
+// (chapter page, index, collections) and the repetitions (favourites, counter), so
+// one is never "1 Adhkar" or "١ مرات".
+void TestNumerals::wherePhrasesMeetNouns_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("expected");
+
+    const auto ar = UiLanguage::Ar;
+    const auto en = UiLanguage::En;
+    const QString items = QStringLiteral("items");
+    const QString times = QStringLiteral("times");
+    QTest::newRow("items en 0") << items << qint64(0) << en << QStringLiteral("0 Adhkar");
+    QTest::newRow("items en 1") << items << qint64(1) << en << QStringLiteral("1 Dhikr");
+    QTest::newRow("items en 2") << items << qint64(2) << en << QStringLiteral("2 Adhkar");
+    QTest::newRow("items en 24") << items << qint64(24) << en << QStringLiteral("24 Adhkar");
+    QTest::newRow("items ar 1") << items << qint64(1) << ar << QStringLiteral("ذكر واحد");
+    QTest::newRow("items ar 2") << items << qint64(2) << ar << QStringLiteral("ذكران");
+    QTest::newRow("items ar 3") << items << qint64(3) << ar << QStringLiteral("٣ أذكار");
+    QTest::newRow("items ar 24") << items << qint64(24) << ar << QStringLiteral("٢٤ ذكرًا");
+    QTest::newRow("times ar 1") << times << qint64(1) << ar << QStringLiteral("مرة واحدة");
+    QTest::newRow("times ar 2") << times << qint64(2) << ar << QStringLiteral("مرتين");
+    QTest::newRow("times ar 10") << times << qint64(10) << ar << QStringLiteral("١٠ مرات");
+    QTest::newRow("times ar 11") << times << qint64(11) << ar << QStringLiteral("١١ مرة");
+    QTest::newRow("times en 1") << times << qint64(1) << en << QStringLiteral("once");
+    QTest::newRow("times en 7") << times << qint64(7) << en << QStringLiteral("7 times");
+}
+
+void TestNumerals::wherePhrasesMeetNouns()
+{
+    QFETCH(QString, phrase);
+    QFETCH(qint64, n);
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, expected);
+    QCOMPARE(phrase == u"items" ? itemCountPhrase(n, language) : repeatPhrase(n, language), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumerals)

@@ -3,6 +3,7 @@
 #include "core/bookhandle.h"
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
+#include "reading/counterstep.h"
 #include "reading/readercontroller.h"
 
 #include <QSignalSpy>
@@ -24,7 +25,8 @@ private slots:
     void countsToTheTargetThenCompletes();
     void completionMessageFollowsLanguage();
     void autoAdvanceAfterCompletion();
-    void autoAdvanceGoesOnFromThePageShownThen();
+    void aPageChangeCancelsThePendingAdvance_data();
+    void aPageChangeCancelsThePendingAdvance();
     void tapOnCompleteTurnsAtOnce();
     void autoAdvanceOffNeverTurns();
     void lastPageNeverTurns();
@@ -129,15 +131,37 @@ void TestReaderController::autoAdvanceAfterCompletion()
     QCOMPARE(turns.at(0).at(0).toInt(), 1);
 }
 
-void TestReaderController::autoAdvanceGoesOnFromThePageShownThen()
+void TestReaderController::aPageChangeCancelsThePendingAdvance_data()
 {
-    auto r = reader({1, 2, 3}, 0);
-    QSignalSpy turns(r.get(), &ReaderController::pageRequested);
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("turns");
+    // The user turns to the second page before the delay ends: no second turn.
+    QTest::newRow("the pager settles elsewhere") << QStringLiteral("settle") << QList<int>{};
+    QTest::newRow("a turn by hand begins") << QStringLiteral("cancel") << QList<int>{};
+    // A tap on the now complete item turns at once, and only once.
+    QTest::newRow("tapped again") << QStringLiteral("tap") << QList<int>{1};
+}
+
+void TestReaderController::aPageChangeCancelsThePendingAdvance()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, turns);
+    auto r = reader({1, 2, 3}, 0); // id 1, once
+    QSignalSpy requested(r.get(), &ReaderController::pageRequested);
     r->countTap();
-    // The user turns to the second page before the delay ends.
-    r->setCurrent(1);
-    QVERIFY(turns.wait(5000));
-    QCOMPARE(turns.at(0).at(0).toInt(), 2);
+    QVERIFY(r->advancePending());
+    if (how == u"settle")
+        r->setCurrent(1);
+    else if (how == u"cancel")
+        r->cancelPendingAdvance();
+    else
+        r->countTap();
+    QVERIFY(!r->advancePending());
+    QTest::qWait(autoAdvanceDelayMs + 300);
+    QList<int> got;
+    for (const QList<QVariant> &args : requested)
+        got.append(args.at(0).toInt());
+    QCOMPARE(got, turns);
 }
 
 void TestReaderController::tapOnCompleteTurnsAtOnce()

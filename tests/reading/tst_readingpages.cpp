@@ -31,11 +31,16 @@ private slots:
     void arrowsFollowTheReadingDirection();
     void ctrlBackspaceResets();
     void completingTapTurnsThePage();
+    void aTurnByHandCancelsTheAutoAdvance_data();
+    void aTurnByHandCancelsTheAutoAdvance();
     void animatedTurnArrives();
     void fewCardsAlive();
     void lastPageAndSingleItem();
     void counterAnnouncesItsState();
     void chapterPageHeaderAndReset();
+    void previewLinesAreEvenlySpaced_data();
+    void previewLinesAreEvenlySpaced();
+    void headerOpensAtItsTop();
     void startReadingAndHome();
 
 private:
@@ -225,6 +230,37 @@ void TestReadingPages::completingTapTurnsThePage()
     QCOMPARE(page->property("current").toInt(), 2);
 }
 
+void TestReadingPages::aTurnByHandCancelsTheAutoAdvance_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<int>("nextKey");
+    QTest::newRow("ar, left arrow") << false << false << int(Qt::Key_Left);
+    QTest::newRow("en, right arrow, animated") << true << true << int(Qt::Key_Right);
+}
+
+// Space completes the item and schedules the turn; the arrow turns by hand first. The
+// reader stays on the page turned to instead of skipping the one after it.
+void TestReadingPages::aTurnByHandCancelsTheAutoAdvance()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, animated);
+    QFETCH(int, nextKey);
+    if (english)
+        QVERIFY(m_quick->settings().set("lang", "en"));
+    if (animated)
+        m_quick->settings().update([](Settings &s) { s.reduceMotion = false; });
+    QQuickItem *page = pushReader(morningIds(), 0); // id 75, once
+    QVERIFY(page);
+    key(Qt::Key_Space);
+    QCOMPARE(m_quick->progress().countOf(75), 1);
+    key(nextKey);
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("current").toInt(), 1, 5000);
+    QTest::qWait(900); // past the auto-advance delay and any turn it would start
+    QCOMPARE(page->property("current").toInt(), 1);
+    QCOMPARE(m_quick->progress().lastIndex(), 1);
+}
+
 void TestReadingPages::animatedTurnArrives()
 {
     m_quick->settings().update([](Settings &s) { s.reduceMotion = false; });
@@ -334,6 +370,110 @@ void TestReadingPages::startReadingAndHome()
 
     QMetaObject::invokeMethod(find("readerHome"), "clicked");
     QCOMPARE(stack->property("depth").toInt(), 1);
+}
+
+// Baselines of a block of Arabic text, found in the pixels: the rows where the ink of
+// each line is densest (the joining stroke runs along the baseline).
+static QList<int> baselines(const QImage &image, const QRect &area, const QColor &ink)
+{
+    QList<int> density;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int n = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 90)
+                ++n;
+        }
+        density.append(n);
+    }
+    QList<int> peaks;
+    int y = 0;
+    while (y < density.size()) {
+        if (density.at(y) == 0) {
+            ++y;
+            continue;
+        }
+        // One line of ink: up to the next blank row.
+        int best = y;
+        int end = y;
+        while (end < density.size() && density.at(end) > 0) {
+            if (density.at(end) > density.at(best))
+                best = end;
+            ++end;
+        }
+        if (end - y >= 4)
+            peaks.append(best);
+        y = end;
+    }
+    // A band of vowel marks standing apart above or below its line is thin ink, far
+    // from the density of a baseline's joining stroke: it is not a line.
+    int densest = 0;
+    for (int peak : peaks)
+        densest = std::max(densest, density.at(peak));
+    QList<int> lines;
+    for (int peak : peaks) {
+        if (density.at(peak) * 5 >= densest * 2)
+            lines.append(area.top() + peak);
+    }
+    return lines;
+}
+
+void TestReadingPages::previewLinesAreEvenlySpaced_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::newRow("Scheherazade") << QStringLiteral("sch");
+    QTest::newRow("Amiri") << QStringLiteral("amiri");
+}
+
+// The list row's preview has its lines 1.8 × 18 ≈ 32 pixels apart, measured between
+// the baselines drawn, whatever the font's own line spacing.
+void TestReadingPages::previewLinesAreEvenlySpaced()
+{
+    QFETCH(QString, font);
+    QVERIFY(m_quick->settings().set("font", font));
+    QQuickItem *page = pushChapter(morning);
+    QVERIFY(page);
+    QQuickItem *preview = nullptr;
+    QTRY_VERIFY((preview = find("itemPreview")));
+    QTRY_VERIFY(preview->property("lineCount").toInt() >= 2);
+    // The style's push transition slides the page in: measure it where it comes to rest.
+    QTRY_VERIFY(!find("stack")->property("busy").toBool());
+    const QImage image = m_quick->window()->grabWindow();
+    const QRect area = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toAlignedRect();
+    const QList<int> lines = baselines(image, area.adjusted(0, -20, 0, 20), QColor(0x18, 0x22, 0x1F));
+    QVERIFY2(lines.size() >= 2, qPrintable(QStringLiteral("%1 lines of ink").arg(lines.size())));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const int pitch = lines.at(i) - lines.at(i - 1);
+        QVERIFY2(std::abs(pitch - 32) <= 4, qPrintable(QStringLiteral("lines %1 px apart").arg(pitch)));
+    }
+    // The row is as tall as its content: three lines, the chips and the card's padding.
+    QQuickItem *row = preview;
+    while (row && row->objectName() != QStringLiteral("chapterItemRow"))
+        row = row->parentItem();
+    QVERIFY(row);
+    QVERIFY2(row->height() <= 3 * 33 + 4 + 6 + 30 + 28 + 4, qPrintable(QString::number(row->height())));
+}
+
+// A chapter whose note wraps (English, the Ummah collection's chapter) opens with its
+// header's top, and the back button, in view.
+void TestReadingPages::headerOpensAtItsTop()
+{
+    QVERIFY(m_quick->settings().set("lang", "en"));
+    if (!m_quick->window())
+        QVERIFY(m_quick->openWindow(QSize(700, 600)));
+    m_quick->window()->resize(700, 600);
+    // The Ummah collection's one section, under its painted scene, as its home tile opens it.
+    QVERIFY(m_quick->open(QStringLiteral("ChapterPage"),
+                          {{"chapterNumber", 1001}, {"sceneKey", "aqsa"}, {"title", "Ummah"}}));
+    QQuickItem *back = nullptr;
+    QTRY_VERIFY((back = find("backButton")));
+    QTRY_VERIFY(!find("stack")->property("busy").toBool());
+    QTest::qWait(100);
+    const QRectF box = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+    QVERIFY2(box.top() >= 0, qPrintable(QString::number(box.top())));
+    QQuickItem *note = find("chapterNote");
+    QVERIFY(note);
+    QVERIFY(note->property("lineCount").toInt() >= 2);
 }
 
 QTEST_MAIN(TestReadingPages)

@@ -69,10 +69,10 @@ void TestReferences::referenceLine_data()
         << u"Reference: رواه ابن ماجه في الدعاء، رقم ٣"_qs << u"منقول من ابن ماجه، الدعاء"_qs;
     QTest::newRow("narration without a book name")
         << qint64(300) << qint64(0) << QStringList{u"رواه البخاري ومسلم"_qs} << QStringList{}
-        << u"Reference: رواه البخاري ومسلم"_qs << u"منقول من مصدره المذكور في التوثيق"_qs;
+        << u"Reference: رواه البخاري ومسلم"_qs << u"منقول من مصادر موثّقة"_qs;
     QTest::newRow("narration pattern only at the start")
         << qint64(300) << qint64(0) << QStringList{u"وقد رواه البخاري في الأذان"_qs} << QStringList{}
-        << u"Reference: وقد رواه البخاري في الأذان"_qs << u"منقول من مصدره المذكور في التوثيق"_qs;
+        << u"Reference: وقد رواه البخاري في الأذان"_qs << u"منقول من مصادر موثّقة"_qs;
     QTest::newRow("Quran reference up to the first full stop")
         << qint64(300) << qint64(0) << QStringList{u"سورة البقرة، الآية ٢٥٥. وانظر …"_qs} << QStringList{}
         << u"Reference: سورة البقرة، الآية ٢٥٥. وانظر …"_qs
@@ -92,19 +92,19 @@ void TestReferences::referenceLine_data()
         << QStringList{} << u"Reference: رواه مسلم في الذكر، انظر مسلم، كتاب الذكر"_qs << kMuslim;
     QTest::newRow("only the first line counts")
         << qint64(300) << qint64(0) << QStringList{u"انظر الأصل"_qs, bukhari} << QStringList{}
-        << u"Reference: انظر الأصل"_qs << u"منقول من مصدره المذكور في التوثيق"_qs;
+        << u"Reference: انظر الأصل"_qs << u"منقول من مصادر موثّقة"_qs;
     QTest::newRow("English reference line preferred in English")
         << qint64(300) << qint64(0) << QStringList{bukhari} << QStringList{u"Al-Bukhari 6306"_qs, u"x"_qs}
         << u"Reference: Al-Bukhari 6306"_qs << u"منقول من صحيح البخاري، الأذان"_qs;
     QTest::newRow("English line alone does not serve Arabic")
         << qint64(300) << qint64(0) << QStringList{} << QStringList{u"Al-Bukhari 6306"_qs}
-        << u"Reference: Al-Bukhari 6306"_qs << u"منقول من مصدره المذكور في التوثيق"_qs;
+        << u"Reference: Al-Bukhari 6306"_qs << u"منقول من مصادر موثّقة"_qs;
     QTest::newRow("no references at all")
         << qint64(300) << qint64(0) << QStringList{} << QStringList{}
-        << u"From authenticated sources"_qs << u"منقول من مصدره المذكور في التوثيق"_qs;
+        << u"From authenticated sources"_qs << u"منقول من مصادر موثّقة"_qs;
     QTest::newRow("empty first lines")
         << qint64(300) << qint64(0) << QStringList{QString()} << QStringList{QString()}
-        << u"From authenticated sources"_qs << u"منقول من مصدره المذكور في التوثيق"_qs;
+        << u"From authenticated sources"_qs << u"منقول من مصادر موثّقة"_qs;
 }
 
 void TestReferences::referenceLine()

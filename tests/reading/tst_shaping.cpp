@@ -123,6 +123,12 @@ void TestShaping::shapeRun_data()
     QTest::newRow("repeat note outside quotes")
         << u"يقولها (ثلاث مرات) صباحا"_qs << kSch << true
         << QStringList{u"body=يقولها "_qs, u"repeat= (ثلاث مرات) "_qs, u"body= صباحا"_qs};
+    QTest::newRow("full stop after a repeat note stays attached")
+        << u"يقولها (ثلاث مرات)."_qs << kSch << true
+        << QStringList{u"body=يقولها "_qs, u"repeat= (ثلاث مرات)"_qs, u"body=."_qs};
+    QTest::newRow("comma after a repeat note stays attached")
+        << u"أ (سبع مرات)، ب"_qs << kSch << false
+        << QStringList{u"body=أ "_qs, u"repeat= (سبع مرات)"_qs, u"body=، ب"_qs};
     QTest::newRow("repeat note inside quotes is ordinary text")
         << u"قال: «سبحان الله (ثلاث مرات)»"_qs << kSch << true
         << QStringList{u"narration=قال: "_qs, u"body=«سبحان الله (ثلاث مرات)»"_qs};
@@ -186,7 +192,7 @@ void TestShaping::shapeRun_data()
         << QStringList{
                u"body=((لاَ إِلَهَ إِلاَّ اللَّهُ وَحْدَهُ لاَ شَرِيكَ لَهُ، لَهُ الْمُلْكُ وَلَهُ الْحَمْدُ، وَهُوَ عَلَى كُلِّ شَيْءٍ قَدِيرٌ)) "_qs,
                u"repeat= (عشرَ مرَّات) "_qs, u"body= ، أَوْ "_qs,
-               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ) "_qs, u"body=."_qs};
+               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ)"_qs, u"body=."_qs};
     QTest::newRow("book 50: verse whose closing bracket is missing")
         << u"((سَجَدَ وَجْهِيَ لِلَّذِي خَلَقَهُ، وَشَقَّ سَمْعَهُ وَبَصَرَهُ بِحَوْلِهِ وَقُوَّتِهِ، ﴿فَتَبارَكَ اللَّهُ أَحْسَنُ الْخَالِقِينَ))."_qs
         << kSch << true
@@ -216,7 +222,7 @@ void TestShaping::shapeRun_data()
                u"narration= "_qs,
                u"repeat= (عشرَ مرَّات) "_qs,
                u"narration= ، أَوْ "_qs,
-               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ) "_qs,
+               u"repeat= (مرَّةً واحدةً عندَ الكَسَلِ)"_qs,
                u"narration=."_qs});
     QTest::newRow("shipped 110 sch: a numbered verse inside the quote")
         << u"«يَقْرَأُ ﴿الٓمٓ\u00A0۝١﴾ تَنْزِيلَ السَّجْدَة ِ،  وَتَبَارَكَ الَّذي بِيَدِهِ الْمُلْكُ»."_qs

@@ -115,11 +115,17 @@ QString checkRun(const ShapedRun &run, QStringView text, bool amiri, bool emphas
             || run.text != u'(' + src.sliced(1, src.size() - 2).toString() + u')')
             return u"footnote run does not stand for ⁽…⁾"_qs;
         break;
-    case SpanRole::RepeatNote:
-        if (src.size() > 40 || src.front() != u'(' || src.back() != u')'
-            || run.text != u' ' + src.toString() + u' ')
+    case SpanRole::RepeatNote: {
+        // Punctuation right after the note keeps it company, so no blank goes between them.
+        const qsizetype end = run.start + run.length;
+        const bool punctuationNext = end < text.size() && text[end].isPunct()
+            && text[end].category() != QChar::Punctuation_Open
+            && text[end].category() != QChar::Punctuation_InitialQuote;
+        const QString expected = u' ' + src.toString() + (punctuationNext ? QString() : u" "_qs);
+        if (src.size() > 40 || src.front() != u'(' || src.back() != u')' || run.text != expected)
             return u"repeat run does not stand for (…)"_qs;
         break;
+    }
     }
     return {};
 }

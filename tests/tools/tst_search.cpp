@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace SearchFixture;
 
 namespace {
@@ -123,6 +125,11 @@ private slots:
     void emptyBookAndEmptyIndex();
     void indexMatchesPlainSearch_data();
     void indexMatchesPlainSearch();
+    void ordinarySpelling_data();
+    void ordinarySpelling();
+    void spellingsFindEachOther_data();
+    void spellingsFindEachOther();
+    void plainFoldingHitsAreKept();
 
 private:
     const BookContent &comparisonBook() const { return m_shipped ? *m_shipped : *m_fixture; }
@@ -315,6 +322,106 @@ void TestSearch::indexMatchesPlainSearch()
     QVERIFY(cached == plain); // the very same chapters and items, not equal copies
     if (fromTheBook)
         QVERIFY(!plain.isEmpty());
+}
+
+void TestSearch::ordinarySpelling_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("superscript alif written out") << QStringLiteral("ٱلسَّمَٰوَٰتِ") << QStringLiteral("السماوات");
+    QTest::newRow("hamza and alif as alif madda") << QStringLiteral("رَبَّنَآ ءَاتِنَا") << QStringLiteral("ربنا اتنا");
+    QTest::newRow("hamza and alif inside a word") << QStringLiteral("ٱلۡقُرۡءَانِ") << QStringLiteral("القران");
+    QTest::newRow("waw of salat") << QStringLiteral("ٱلصَّلَوٰةَ") << QStringLiteral("الصلاه");
+    QTest::newRow("alif maqsura at the end stays") << QStringLiteral("عَلَىٰ") << QStringLiteral("علي");
+    QTest::newRow("alif maqsura inside a word") << QStringLiteral("مَوۡلَىٰنَا") << QStringLiteral("مولانا");
+    QTest::newRow("the vocative apart") << QStringLiteral("يَـٰٓأَيُّهَا") << QStringLiteral("يا ايها");
+    QTest::newRow("words ordinary spelling writes short")
+        << QStringLiteral("ٱلرَّحۡمَٰنِ هَٰذَا ذَٰلِكَ وَإِلَٰهُكُمۡ لَٰكِنِ أُوْلَـٰٓئِكَ")
+        << QStringLiteral("الرحمن هذا ذلك والهكم لكن اولئك");
+    QTest::newRow("other words keep their long alif")
+        << QStringLiteral("سُبۡحَٰنَكَ ٱلۡكِتَٰبِ جَنَّـٰتٖ") << QStringLiteral("سبحانك الكتاب جنات");
+    QTest::newRow("ordinary text unchanged") << QStringLiteral("سُبْحَانَ اللَّهِ، وَالْحَمْدُ لِلَّهِ")
+                                              << QStringLiteral("سبحان الله والحمد لله");
+    QTest::newRow("English unchanged") << QStringLiteral("Our Lord, GIVE us") << QStringLiteral("our lord give us");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestSearch::ordinarySpelling()
+{
+    QFETCH(QString, text);
+    QTEST(normalizeSpellingForSearch(text), "expected");
+}
+
+void TestSearch::spellingsFindEachOther_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<qint64>>("ids"); // remembrances that must be among the hits
+
+    // In the shipped book: 75, 4 and 235 quote verses in Uthmani script ('ٱلسَّمَٰوَٰتِ', 'ءَاتِنَا'),
+    // 29 a hadith in the classical spelling 'السَّمَوَاتِ', 70 and 76 hold 'ٱلرَّحۡمَٰنِ'.
+    QTest::newRow("ordinary heavens") << QStringLiteral("السماوات") << QList<qint64>{29, 75};
+    QTest::newRow("classical heavens") << QStringLiteral("السموات") << QList<qint64>{29, 75};
+    QTest::newRow("Uthmani heavens") << QStringLiteral("ٱلسَّمَٰوَٰتِ") << QList<qint64>{29, 75};
+    QTest::newRow("our Lord, give us") << QStringLiteral("ربنا آتنا") << QList<qint64>{235};
+    QTest::newRow("the same with vowels") << QStringLiteral("رَبَّنَا آتِنَا") << QList<qint64>{235};
+    QTest::newRow("and give us") << QStringLiteral("وآتنا ما وعدتنا") << QList<qint64>{4};
+    QTest::newRow("Uthmani typed") << QStringLiteral("ءَاتِنَا") << QList<qint64>{4, 235};
+    QTest::newRow("the Most Merciful, short as ever") << QStringLiteral("الرحمن") << QList<qint64>{70, 76};
+}
+
+void TestSearch::spellingsFindEachOther()
+{
+    if (!m_shipped)
+        QSKIP("needs the shipped book");
+    QFETCH(QString, query);
+    QFETCH(QList<qint64>, ids);
+    const QList<SearchHit> hits = SearchIndex(*m_shipped).search(query);
+    QCOMPARE(keys(searchBook(*m_shipped, query)), keys(hits));
+    for (qint64 id : ids) {
+        const bool found = std::any_of(hits.cbegin(), hits.cend(),
+                                       [id](const SearchHit &hit) { return hit.item && hit.item->id == id; });
+        QVERIFY2(found, qPrintable(QStringLiteral("%1 not found among %2 hits").arg(id).arg(hits.size())));
+    }
+}
+
+// The second spelling only adds hits: whatever the plain folding of both sides finds
+// is still found, in the same order.
+void TestSearch::plainFoldingHitsAreKept()
+{
+    const BookContent &book = comparisonBook();
+    const SearchIndex index(book);
+    QStringList queries = fixedQueries() + bookQueries(book);
+    queries << QStringLiteral("السموات") << QStringLiteral("ءاتنا") << QStringLiteral("علي الله");
+    for (const QString &query : queries) {
+        const QString q = normalizeForSearch(query);
+        if (q.size() < minimumSearchLength)
+            continue;
+        QList<HitKey> plain;
+        auto visit = [&](const Chapter &c) {
+            if (normalizeForSearch(c.title).contains(q) || (c.titleEn && normalizeForSearch(*c.titleEn).contains(q)))
+                plain.append({c.num, 0});
+            for (const DhikrItem &it : c.items) {
+                bool hit = normalizeForSearch(it.text).contains(q) || normalizeForSearch(it.textEn).contains(q)
+                        || normalizeForSearch(it.translitEn).contains(q);
+                for (const VerseTranslation &v : it.quranEn)
+                    hit = hit || normalizeForSearch(v.t).contains(q);
+                if (hit)
+                    plain.append({c.num, it.id});
+            }
+        };
+        for (const Chapter &c : book.chapters)
+            visit(c);
+        for (const Chapter &c : book.extrasById)
+            visit(c);
+        const QList<HitKey> now = keys(index.search(query));
+        // `plain` is a subsequence of `now`.
+        qsizetype at = 0;
+        for (const HitKey &k : now) {
+            if (at < plain.size() && plain.at(at) == k)
+                ++at;
+        }
+        QVERIFY2(at == plain.size(), qPrintable(QStringLiteral("lost a hit for %1").arg(query)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSearch)

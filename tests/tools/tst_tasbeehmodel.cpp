@@ -25,6 +25,9 @@ private slots:
     void storedValuesOutsideTheChoices();
     void followsTheStore();
     void withoutAStore();
+    void clearedCountCanBeUndone_data();
+    void clearedCountCanBeUndone();
+    void undoEndsWithTheNextTap();
 
 private:
     void tapTimes(int n)
@@ -206,6 +209,72 @@ void TestTasbeehModel::withoutAStore()
     QCOMPARE(model.count(), 0);
     QCOMPARE(model.target(), 33);
     QCOMPARE(model.phrase(), QStringLiteral("سُبْحَانَ اللَّهِ"));
+}
+
+void TestTasbeehModel::clearedCountCanBeUndone_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("argument");
+    QTest::newRow("Reset") << QStringLiteral("reset") << 0;
+    QTest::newRow("the selected target again") << QStringLiteral("target") << 33;
+    QTest::newRow("another target") << QStringLiteral("target") << 100;
+    QTest::newRow("the selected phrase again") << QStringLiteral("phrase") << 2;
+    QTest::newRow("another phrase") << QStringLiteral("phrase") << 5;
+}
+
+// One stray click must not lose a count: the cleared count, its target and its phrase
+// come back; the total, which the clearing never touched, stays as it was.
+void TestTasbeehModel::clearedCountCanBeUndone()
+{
+    QFETCH(QString, action);
+    QFETCH(int, argument);
+    m_model->setEnglish(true);
+    m_model->choosePhrase(2);
+    QVERIFY(!m_model->canUndo()); // nothing counted yet: nothing to bring back
+    tapTimes(40);
+    QSignalSpy cleared(m_model.get(), &TasbeehModel::cleared);
+
+    if (action == u"reset")
+        m_model->reset();
+    else if (action == u"target")
+        m_model->chooseTarget(argument);
+    else
+        m_model->choosePhrase(argument);
+    QCOMPARE(m_store->tasbeehCount(), 0);
+    QCOMPARE(cleared.size(), 1);
+    QVERIFY(m_model->canUndo());
+    QCOMPARE(m_model->clearedText(), QStringLiteral("Count of 40 cleared"));
+
+    m_model->undo();
+    QCOMPARE(m_store->tasbeehCount(), 40);
+    QCOMPARE(m_store->tasbeehTarget(), 33);
+    QCOMPARE(m_store->tasbeehPhrase(), 2);
+    QCOMPARE(m_store->tasbeehTotal(), 40);
+    QCOMPARE(m_model->statusText(), QStringLiteral("of 33 • round 2"));
+    QVERIFY(!m_model->canUndo());
+    m_model->undo(); // a second undo changes nothing
+    QCOMPARE(m_store->tasbeehCount(), 40);
+}
+
+void TestTasbeehModel::undoEndsWithTheNextTap()
+{
+    tapTimes(5);
+    m_model->reset();
+    QCOMPARE(m_model->clearedText(), QStringLiteral("مُسح العدّ (٥)"));
+    m_model->tap(); // the user counts on in the new round
+    QVERIFY(!m_model->canUndo());
+    QCOMPARE(m_store->tasbeehCount(), 1);
+
+    tapTimes(2);
+    m_model->reset();
+    QVERIFY(m_model->canUndo());
+    m_model->reset(); // clearing an empty count offers nothing back
+    QVERIFY(!m_model->canUndo());
+    tapTimes(2);
+    m_model->reset();
+    m_model->dismissUndo(); // the snack bar timed out
+    QVERIFY(!m_model->canUndo());
+    QCOMPARE(m_store->tasbeehCount(), 0);
 }
 
 QTEST_MAIN(TestTasbeehModel)

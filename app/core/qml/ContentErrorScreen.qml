@@ -45,7 +45,8 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.7)
             font.family: Fonts.plex
             font.pixelSize: 16
-            lineHeight: 1.8
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(1.8 * font.pixelSize)
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -56,6 +56,7 @@ PressFeedback {
                 Item {
                     id: painting
                     readonly property bool lightText: scene.lightText
+                    readonly property color mutedInk: scene.mutedInk
 
                     SoftShadow {
                         anchors.fill: parent
@@ -106,6 +107,7 @@ PressFeedback {
                         collection: tile.collection
                         compact: tile.compact
                         lightText: painting.lightText
+                        mutedInk: painting.mutedInk
                         darkTheme: tile.darkTheme
                     }
                 }

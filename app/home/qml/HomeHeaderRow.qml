@@ -29,7 +29,8 @@ Item {
                 font.pixelSize: Math.round(34 * AppRoot.uiTextScale)
                 font.bold: true
                 color: "white"
-                lineHeight: 1.3
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.3 * font.pixelSize)
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
@@ -42,7 +43,7 @@ Item {
                 text: AppRoot.english ? "From Quran & Sunnah" : "من أذكار الكتاب والسنة • نُورَالِين"
                 font.family: Fonts.plex
                 font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
-                color: Qt.rgba(1, 1, 1, 0.85)
+                color: AppRoot.palette.headerMutedInk
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
             }

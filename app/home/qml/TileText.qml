@@ -11,6 +11,7 @@ Column {
     property bool compact: false
     property bool lightText: false
     property bool darkTheme: false
+    property color mutedInk: lightText ? "white" : "#33413C"
 
     // Room the scene's main drawing keeps on the far side of a full tile.
     readonly property real sceneSide: Math.max(110, Math.min(420, tileWidth * 0.48))
@@ -59,7 +60,7 @@ Column {
         maximumLineCount: 2
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft // the start edge once mirrored
-        color: column.lightText ? Qt.rgba(1, 1, 1, 0.88) : "#33413C"
+        color: column.mutedInk
         Accessible.ignored: true
     }
 

@@ -6,4 +6,5 @@
 class DesktopUrlLauncher final : public UrlLauncher {
 public:
     bool open(const QUrl &url) override;
+    bool canOpen(const QUrl &url) override;
 };

@@ -12,5 +12,8 @@ QUrl MailShareSheet::mailtoUrl(const QString &text, const QString &subject)
 
 bool MailShareSheet::share(const QString &text, const QString &subject)
 {
-    return m_launcher && m_launcher->open(mailtoUrl(text, subject));
+    if (!m_launcher)
+        return false;
+    const QUrl url = mailtoUrl(text, subject);
+    return m_launcher->canOpen(url) && m_launcher->open(url);
 }

@@ -62,7 +62,8 @@ Rectangle {
                     color: AppRoot.palette.text
                     font.family: Fonts.amiri
                     font.pixelSize: 17
-                    lineHeight: 1.9
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.9 * font.pixelSize)
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignRight
                     LayoutMirroring.enabled: false

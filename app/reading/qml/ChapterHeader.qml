@@ -15,14 +15,21 @@ Item {
     signal startReading()
     signal resetCounts()
 
-    // Light text everywhere except over a scene in a light theme.
-    readonly property bool darkText: sceneKey !== "" && !AppRoot.palette.isDark
-    readonly property color ink: darkText ? "#14201C" : "white"
-    readonly property color subtitleInk: darkText ? "#33413C" : Qt.rgba(1, 1, 1, 0.7)
+    // Over a scene the text follows the scene's own rule (dark on pale skies, light on
+    // dusk and night); over the plain gradient it is the header's light ink.
+    readonly property var painted: sceneKey !== "" ? backdrop.item : null
+    readonly property bool darkText: painted ? !painted.lightText : false
+    readonly property color ink: painted ? painted.ink : AppRoot.palette.headerInk
+    readonly property color subtitleInk: painted ? painted.mutedInk : AppRoot.palette.headerMutedInk
+    // The filled button keeps its accent over a pale scene; on the gradient, which starts
+    // with the accent, it takes the header's own button colours.
+    readonly property color buttonFill: darkText ? AppRoot.palette.accentColour : AppRoot.palette.headerButton
+    readonly property color buttonInk: darkText ? AppRoot.palette.onAccent : AppRoot.palette.headerButtonText
 
     implicitHeight: column.implicitHeight + 34
 
     Loader {
+        id: backdrop
         anchors.fill: parent
         sourceComponent: header.sceneKey !== "" ? scene : plain
     }
@@ -71,7 +78,8 @@ Item {
             font.family: Fonts.amiri
             font.pixelSize: Math.round(30 * AppRoot.uiTextScale)
             font.bold: true
-            lineHeight: 1.4
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(1.4 * font.pixelSize)
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -104,7 +112,7 @@ Item {
                     implicitWidth: startRow.implicitWidth + 40
                     implicitHeight: 44
                     radius: 18
-                    color: AppRoot.palette.accentColour
+                    color: header.buttonFill
                     RowLayout {
                         id: startRow
                         anchors.centerIn: parent
@@ -112,11 +120,11 @@ Item {
                         Icon {
                             code: 0xF59C // auto_stories
                             size: 20
-                            color: AppRoot.palette.onAccent
+                            color: header.buttonInk
                         }
                         Text {
                             text: start.text
-                            color: AppRoot.palette.onAccent
+                            color: header.buttonInk
                             font.family: Fonts.plex
                             font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
                             font.bold: true

@@ -6,6 +6,7 @@ import Nuralin
 // text and today's status chips. Tapping it opens the reader there.
 PressFeedback {
     id: row
+    objectName: "chapterItemRow"
 
     required property int index
     required property int number
@@ -47,12 +48,14 @@ PressFeedback {
                 spacing: 0
 
                 Text {
+                    objectName: "itemPreview"
                     Layout.fillWidth: true
                     text: row.preview
                     color: AppRoot.palette.text
                     font.family: AppRoot.settings.font === "amiri" ? Fonts.amiri : Fonts.scheherazade
                     font.pixelSize: 18
-                    lineHeight: 1.8
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.8 * font.pixelSize)
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
@@ -67,7 +70,8 @@ PressFeedback {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
-                    lineHeight: 1.5
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.5 * font.pixelSize)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

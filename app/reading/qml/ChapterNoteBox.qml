@@ -39,7 +39,8 @@ Rectangle {
             color: AppRoot.palette.text
             font.family: Fonts.plex
             font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
-            lineHeight: 1.6
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(1.6 * font.pixelSize)
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText

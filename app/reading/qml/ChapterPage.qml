@@ -49,6 +49,13 @@ Rectangle {
         bottomMargin: 24
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
+        // The header grows once its note has wrapped to the page's width, and the list
+        // keeps its first row where it was: while the page shows its top, keep the
+        // header's top (and the back button) in view. Anywhere else (scrolled by hand or
+        // by keyboard focus) the origin moves as rows are built and must not pull back.
+        property bool showsTop: true
+        onContentYChanged: showsTop = contentY <= originY + 1
+        onOriginYChanged: if (showsTop) contentY = originY
 
         header: ColumnLayout {
             width: list.width

@@ -9,6 +9,7 @@ Item {
 
     property color tintColour: AppRoot.palette.ornament
     property color pillColour: AppRoot.palette.accentColour
+    property color textColour: AppRoot.palette.onAccent
     property string message
     property bool reduced: false
     property real value: 0
@@ -63,6 +64,8 @@ Item {
         message: overlay.message
         tintColour: overlay.tintColour
         pillColour: overlay.pillColour
+        textColour: overlay.textColour
         fontFamily: Fonts.plex
+        iconFamily: Fonts.iconsRound
     }
 }

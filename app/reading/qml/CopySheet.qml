@@ -26,7 +26,11 @@ Item {
         const page = root.parent
         const origin = page && page.width > 0 && page.height > 0
                 ? page.mapToItem(null, 0, 0, page.width, page.height) : Qt.rect(0, 0, 0, 0)
-        return AppRoot.sharing.share(id, origin)
+        const outcome = AppRoot.sharing.share(id, origin)
+        if (outcome === DhikrSharing.Copied)
+            confirmation.show(AppRoot.english ? "No mail program to share with: copied with its reference"
+                                              : "لا يوجد برنامج بريد للمشاركة، فنُسخ الذكر مع مرجعه")
+        return outcome
     }
 
     function choose(withReference) {

@@ -73,6 +73,8 @@ FocusScope {
             eveningMode: page.eveningMode
             startIndex: page.startIndex
             wheelStep: (dx, dy) => reader.wheelStep(dx, dy, pager.rightToLeft)
+            // A page turned by hand replaces the pending auto-advance.
+            onTurnStarted: reader.cancelPendingAdvance()
             onSettled: index => {
                 reader.current = index
                 reader.recordPosition()

@@ -20,10 +20,13 @@ ListView {
     property var wheelStep: function (dx, dy) { return 0 }
 
     signal settled(int index)
+    // A turn begins: by key, button, wheel or swipe.
+    signal turnStarted()
 
     function goToPage(index) {
         if (index < 0 || index >= count)
             return
+        turnStarted()
         turn.stop()
         targetIndex = index
         if (AppRoot.reduceMotion || width <= 0) {
@@ -96,7 +99,10 @@ ListView {
 
     Component.onCompleted: if (count > 0) { placed = true; positionViewAtIndex(startIndex, ListView.Beginning) }
     onWidthChanged: if (!turn.running) positionViewAtIndex(settledIndex, ListView.Beginning)
-    onMovementStarted: turn.stop()
+    onMovementStarted: {
+        turn.stop()
+        turnStarted()
+    }
     onMovementEnded: {
         const index = indexAt(contentX + width / 2, height / 2)
         if (index >= 0)

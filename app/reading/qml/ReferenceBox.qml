@@ -70,7 +70,7 @@ Rectangle {
                 visible: text !== ""
                 text: box.card.footnotesLine
                 size: 11.5
-                color: Qt.alpha(AppRoot.palette.mutedText, 0.8)
+                color: AppRoot.palette.mutedText
             }
             Divider {}
             CardText {
@@ -174,7 +174,7 @@ Rectangle {
             Layout.bottomMargin: 6
             text: box.card.referenceBoxCaption
             size: 11.5
-            color: Qt.alpha(AppRoot.palette.mutedText, 0.8)
+            color: AppRoot.palette.mutedText
         }
     }
 }

@@ -108,7 +108,8 @@ T.AbstractButton {
                 font.family: Fonts.plex
                 font.pixelSize: 26
                 font.weight: Font.ExtraBold
-                lineHeight: 1.1
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.1 * font.pixelSize)
                 Accessible.ignored: true
             }
             Text {

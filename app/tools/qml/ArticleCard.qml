@@ -59,7 +59,8 @@ PressFeedback {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
-                    lineHeight: 1.6
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.6 * font.pixelSize)
                     horizontalAlignment: AppRoot.english ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.ignored: true

@@ -76,7 +76,8 @@ ColumnLayout {
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
                 font.pixelSize: 14
-                lineHeight: 1.8
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.8 * font.pixelSize)
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

@@ -124,7 +124,8 @@ Rectangle {
                     font.family: Fonts.plex
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    lineHeight: 1.7
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.7 * font.pixelSize)
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                 }
@@ -158,7 +159,8 @@ Rectangle {
                     font.family: Fonts.amiri
                     font.bold: true
                     font.pixelSize: Math.round(1.12 * page.bodySize)
-                    lineHeight: 1.6
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.6 * font.pixelSize)
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
@@ -183,7 +185,8 @@ Rectangle {
                 font.family: Fonts.amiri
                 font.bold: true
                 font.pixelSize: Math.round(page.bodySize)
-                lineHeight: 1.9
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.9 * font.pixelSize)
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

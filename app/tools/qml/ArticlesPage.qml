@@ -50,7 +50,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: "من كتب الشيخ بلمارو رحمه الله"
-                        color: Qt.rgba(1, 1, 1, 0.85)
+                        color: AppRoot.palette.headerMutedInk
                         font.family: Fonts.plex
                         font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                         horizontalAlignment: Text.AlignLeft
@@ -93,7 +93,8 @@ Item {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
-                    lineHeight: 1.6
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.6 * font.pixelSize)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText

@@ -36,6 +36,7 @@ Rectangle {
                 implicitHeight: header.implicitHeight
 
                 SceneView {
+                    id: scene
                     objectName: "collectionScene"
                     anchors.fill: parent
                     sceneKey: collection.sceneKey
@@ -56,6 +57,7 @@ Rectangle {
                         Layout.topMargin: 4
                         code: 0xE5C4 // arrow_back
                         flipInRtl: true
+                        tint: scene.ink
                         label: AppRoot.english ? "Back" : "رجوع"
                         onClicked: Navigator.back()
                     }
@@ -64,15 +66,16 @@ Rectangle {
                         Layout.leftMargin: 20
                         Layout.rightMargin: 32
                         text: collection.title
-                        color: "white"
+                        color: scene.ink
                         font.family: Fonts.amiri
                         font.pixelSize: 30
                         font.bold: true
-                        lineHeight: 1.4
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: Math.round(1.4 * font.pixelSize)
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         style: Text.Raised
-                        styleColor: Qt.rgba(0, 0, 0, 0.25)
+                        styleColor: scene.lightText ? Qt.rgba(0, 0, 0, 0.25) : Qt.rgba(1, 1, 1, 0.35)
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
@@ -83,7 +86,7 @@ Rectangle {
                         Layout.topMargin: 6
                         Layout.bottomMargin: 22
                         text: collection.subtitle
-                        color: Qt.rgba(1, 1, 1, 0.7)
+                        color: scene.mutedInk
                         font.family: Fonts.plex
                         font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                         font.weight: Font.DemiBold

@@ -45,7 +45,8 @@ PressFeedback {
             font.family: Fonts.amiri
             font.bold: true
             font.pixelSize: tile.nameSize
-            lineHeight: 1.5
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(1.5 * font.pixelSize)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap

@@ -63,7 +63,7 @@ Rectangle {
                         Text {
                             Layout.fillWidth: true
                             text: names.caption
-                            color: Qt.rgba(1, 1, 1, 0.85)
+                            color: AppRoot.palette.headerMutedInk
                             font.family: Fonts.plex
                             font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                             horizontalAlignment: Text.AlignLeft
@@ -144,7 +144,8 @@ Rectangle {
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
                     font.pixelSize: 13
-                    lineHeight: 1.8
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.8 * font.pixelSize)
                     horizontalAlignment: AppRoot.english ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText

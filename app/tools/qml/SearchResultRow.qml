@@ -83,7 +83,8 @@ PressFeedback {
                     color: AppRoot.palette.text
                     font.family: row.titleLatin ? Fonts.plex : Fonts.amiri
                     font.pixelSize: Math.round((row.titleLatin && !row.chapterHit ? 15 : 18) * AppRoot.uiTextScale)
-                    lineHeight: row.titleLatin && !row.chapterHit ? 1.5 : 1.7
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round((row.titleLatin && !row.chapterHit ? 1.5 : 1.7) * font.pixelSize)
                     horizontalAlignment: row.titleLatin ? Text.AlignLeft : row.rightAlign
                     wrapMode: Text.Wrap
                     maximumLineCount: 2

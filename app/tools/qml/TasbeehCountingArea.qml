@@ -12,11 +12,22 @@ T.AbstractButton {
     required property TasbeehModel counter
     property real pulse: 0
     property string phraseFamily: Fonts.scheherazade
+    // The height the page gives the area; on short windows the dial shrinks (down to
+    // 150) so the status line and the hint stay in view.
+    property real viewportHeight: 0
+    readonly property real dialSize: viewportHeight <= 0 ? 230
+        : Math.max(150, Math.min(230, viewportHeight - 2 * edge - aroundDial))
+    // The least room kept above and below the column.
+    readonly property real edge: 8
+    // Everything in the column but the dial: the phrase, the rule, the status, the hint
+    // and the gaps between them.
+    readonly property real aroundDial: phraseText.implicitHeight + 6 + 14 + 14 + 14 + statusText.implicitHeight
+                                       + 10 + hintText.implicitHeight
 
     signal count()
 
     objectName: "tasbeehCountingArea"
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 2 * edge
     focusPolicy: Qt.StrongFocus
 
     Accessible.role: Accessible.Button
@@ -53,6 +64,7 @@ T.AbstractButton {
             spacing: 0
 
             Text {
+                id: phraseText
                 objectName: "tasbeehPhrase"
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
@@ -63,7 +75,8 @@ T.AbstractButton {
                 font.family: area.phraseFamily
                 font.bold: true
                 font.pixelSize: Math.round(30 * Math.min(1.8, Math.max(1.0, AppRoot.settings.textScale)))
-                lineHeight: 1.8
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(1.8 * font.pixelSize)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
@@ -79,10 +92,17 @@ T.AbstractButton {
             Item { Layout.preferredHeight: 14 }
 
             Item {
+                id: dialBox
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 230
-                Layout.preferredHeight: 230
-                scale: AppRoot.reduceMotion ? 1 : 1 + 0.05 * Math.sin(Math.PI * area.pulse)
+                Layout.preferredWidth: area.dialSize
+                Layout.preferredHeight: area.dialSize
+
+              Item {
+                objectName: "tasbeehDialFace"
+                anchors.centerIn: parent
+                width: 230
+                height: 230
+                scale: area.dialSize / 230 * (AppRoot.reduceMotion ? 1 : 1 + 0.05 * Math.sin(Math.PI * area.pulse))
 
                 TasbeehDial {
                     objectName: "tasbeehDial"
@@ -93,33 +113,41 @@ T.AbstractButton {
                     dark: AppRoot.palette.isDark
                 }
 
-                ColumnLayout {
-                    anchors.centerIn: parent
-                    spacing: 0
-                    Text {
-                        objectName: "tasbeehNumber"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: area.counter.shownText
-                        color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.accentColour
-                        font.family: Fonts.amiri
-                        font.bold: true
-                        font.pixelSize: area.counter.shown < 1000 ? 82 : 58
-                        lineHeight: 1.25
-                        Accessible.ignored: true
-                    }
-                    Icon {
-                        Layout.alignment: Qt.AlignHCenter
-                        visible: area.counter.complete
-                        code: 0xF636 // check
-                        size: 22
-                        color: AppRoot.palette.ornament
-                        accessibleName: AppRoot.english ? "Complete" : "اكتملت"
-                    }
+                // The digits' ink, not their line box, sits in the middle of the dial: the
+                // fonts' tall line spacing would otherwise push the count up or down. A
+                // complete round lifts the count so the check mark fits under it.
+                FontMetrics {
+                    id: numberMetrics
+                    font: number.font
                 }
+                Text {
+                    id: number
+                    objectName: "tasbeehNumber"
+                    readonly property rect ink: numberMetrics.tightBoundingRect(text)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height / 2 - (area.counter.complete ? 15 : 0) - (ink.y + ink.height / 2) - baselineOffset
+                    text: area.counter.shownText
+                    color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.accentColour
+                    font.family: Fonts.amiri
+                    font.bold: true
+                    font.pixelSize: area.counter.shown < 1000 ? 82 : 58
+                    Accessible.ignored: true
+                }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: number.y + number.baselineOffset + number.ink.y + number.ink.height + 6
+                    visible: area.counter.complete
+                    code: 0xF636 // check
+                    size: 22
+                    color: AppRoot.palette.ornament
+                    accessibleName: AppRoot.english ? "Complete" : "اكتملت"
+                }
+              }
             }
 
             Item { Layout.preferredHeight: 14 }
             Text {
+                id: statusText
                 objectName: "tasbeehStatus"
                 Layout.alignment: Qt.AlignHCenter
                 text: area.counter.statusText
@@ -132,10 +160,11 @@ T.AbstractButton {
             }
             Item { Layout.preferredHeight: 10 }
             Text {
+                id: hintText
+                objectName: "tasbeehHint"
                 Layout.alignment: Qt.AlignHCenter
                 text: AppRoot.english ? "Tap anywhere to count" : "اضغط في أي مكان للعدّ"
-                color: AppRoot.palette.mutedText
-                opacity: 0.8
+                color: AppRoot.palette.mutedText // full strength: at 80 % it falls below 4.5:1
                 font.family: Fonts.plex
                 font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
                 Accessible.ignored: true

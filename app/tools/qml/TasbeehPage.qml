@@ -80,7 +80,7 @@ Item {
                     objectName: "tasbeehTotal"
                     visible: counter.totalText !== ""
                     text: counter.totalText
-                    color: Qt.rgba(1, 1, 1, 0.9)
+                    color: AppRoot.palette.headerMutedInk
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
                     font.weight: Font.DemiBold
@@ -139,6 +139,7 @@ Item {
                 height: Math.max(counting.height, implicitHeight)
                 counter: counter
                 pulse: page.pulse
+                viewportHeight: counting.height
                 phraseFamily: page.bodyFamily
                 onCount: page.count()
             }
@@ -196,6 +197,26 @@ Item {
                 }
             }
         }
+    }
+
+    // A chip or Reset that cleared a count offers it back for a few seconds.
+    UndoSnackBar {
+        id: undoBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                  leftMargin: 16; rightMargin: 16; bottomMargin: 70 }
+        message: counter.clearedText
+        onUndo: counter.undo()
+        onExpired: counter.dismissUndo()
+        Connections {
+            target: counter
+            function onCleared() { undoBar.show() }
+            function onUndoChanged() { if (!counter.canUndo) undoBar.close() }
+        }
+    }
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: counter.canUndo && page.visible
+        onActivated: counter.undo()
     }
 
     CompletionFlash {

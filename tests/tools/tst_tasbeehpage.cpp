@@ -1,0 +1,330 @@
+// The tasbeeh page as drawn: where the count, the check mark, the phrase and its
+// ornament rule land (measured in the rendered pixels), the whole counter in view in
+// small windows, and the undo that follows a cleared count.
+#include "core/approot.h"
+#include "core/contentloader.h"
+#include "core/fonts.h"
+#include "core/progressstore.h"
+#include "core/settingsstore.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+extern void qml_register_types_Nuralin();
+
+class TestTasbeehPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void countSitsInTheMiddleOfTheDial_data();
+    void countSitsInTheMiddleOfTheDial();
+    void checkMarkBelowTheCountInsideTheDial();
+    void ruleJustBelowThePhrase_data();
+    void ruleJustBelowThePhrase();
+    void smallWindowsShowTheWholeCounter_data();
+    void smallWindowsShowTheWholeCounter();
+    void clearedCountComesBackWithUndo_data();
+    void clearedCountComesBackWithUndo();
+
+private:
+    bool open(int width, int height);
+    // Searches the visual tree: delegates of repeaters and lists have no object parent to find them by.
+    QQuickItem *findItem(const std::function<bool(QQuickItem *)> &match) const
+    {
+        QList<QQuickItem *> queue{m_window->contentItem()};
+        while (!queue.isEmpty()) {
+            QQuickItem *item = queue.takeFirst();
+            if (match(item))
+                return item;
+            queue += item->childItems();
+        }
+        return nullptr;
+    }
+    QQuickItem *find(const QString &name) const
+    {
+        return findItem([&](QQuickItem *item) { return item->objectName() == name; });
+    }
+    QRectF inWindow(const QQuickItem *item) const
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // The bounding box of the pixels within `area` whose colour is close to `colour`.
+    static QRect ink(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40);
+    QColor paletteColour(const char *member) const;
+
+    std::shared_ptr<const BookContent> m_book;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ProgressStore> m_progress;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    AppRoot *m_root = nullptr;
+};
+
+void TestTasbeehPage::initTestCase()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    registerFonts(QStringLiteral(NURALIN_DATA_DIR "/assets/fonts"));
+    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ContentLoadResult result = parseContent(file.readAll());
+    QVERIFY2(result.content, qPrintable(result.error));
+    m_book = result.content;
+    qml_register_types_Nuralin();
+}
+
+void TestTasbeehPage::init()
+{
+    m_settings = std::make_unique<SettingsStore>();
+    m_settings->update([](Settings &s) { s.reduceMotion = true; });
+    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
+    QVERIFY(m_root);
+    m_root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+}
+
+void TestTasbeehPage::cleanup()
+{
+    m_window.reset();
+    m_engine.reset();
+    m_progress.reset();
+    m_settings.reset();
+}
+
+bool TestTasbeehPage::open(int width, int height)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(QStringLiteral("import QtQuick\nimport Nuralin\nWindow { width: %1; height: %2; visible: true\n"
+                                     "  color: AppRoot.palette.background\n"
+                                     "  LayoutMirroring.enabled: !AppRoot.english; LayoutMirroring.childrenInherit: true\n"
+                                     "  TasbeehPage { anchors.fill: parent } }")
+                          .arg(width)
+                          .arg(height)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/TasbeehPageTest.qml")));
+    if (!component.isReady()) {
+        qWarning() << component.errors();
+        return false;
+    }
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    return m_window && QTest::qWaitForWindowExposed(m_window.get());
+}
+
+QColor TestTasbeehPage::paletteColour(const char *member) const
+{
+    return m_root->palette()->property(member).value<QColor>();
+}
+
+QRect TestTasbeehPage::ink(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
+{
+    QRect box;
+    const QRect within = area & image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                    + std::abs(c.blue() - colour.blue()) <= tolerance)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+void TestTasbeehPage::countSitsInTheMiddleOfTheDial_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("count");
+    QTest::newRow("ar 7") << false << 7;
+    QTest::newRow("en 25") << true << 25;
+    QTest::newRow("en 1234, no limit") << true << 1234;
+}
+
+// Centred in the dial, not riding high: the digits' ink is centred on the dial's centre.
+void TestTasbeehPage::countSitsInTheMiddleOfTheDial()
+{
+    QFETCH(bool, english);
+    QFETCH(int, count);
+    if (english)
+        QVERIFY(m_settings->set("lang", "en"));
+    if (count >= 1000)
+        m_progress->setTasbeehTarget(0);
+    for (int i = 0; i < count; ++i)
+        m_progress->tasbeehTap();
+    QVERIFY(open(800, 900));
+    QQuickItem *dial = find("tasbeehDial");
+    QVERIFY(dial);
+    const QRectF d = inWindow(dial);
+    const QImage image = m_window->grabWindow();
+    const QPointF centre = d.center();
+    const qreal r = d.width() / 2;
+    const QRect inner(int(centre.x() - 0.5 * r), int(centre.y() - 0.5 * r), int(r), int(r));
+    const QRect digits = ink(image, inner, paletteColour("accentColour"));
+    QVERIFY2(!digits.isEmpty(), "no digits drawn in the dial");
+    QVERIFY2(std::abs(digits.center().y() - centre.y()) <= 6,
+             qPrintable(QStringLiteral("digits centred at %1, dial at %2").arg(digits.center().y()).arg(centre.y())));
+    QVERIFY(std::abs(digits.center().x() - centre.x()) <= 6);
+}
+
+// A complete round shows the check mark right under the number, whole, inside the
+// dial's inner ring.
+void TestTasbeehPage::checkMarkBelowTheCountInsideTheDial()
+{
+    for (int i = 0; i < 33; ++i)
+        m_progress->tasbeehTap();
+    QVERIFY(open(800, 900));
+    const QRectF d = inWindow(find("tasbeehDial"));
+    const QImage image = m_window->grabWindow();
+    const QPointF centre = d.center();
+    const qreal ring = 0.56 * d.width() / 2;
+    const QRect inner(int(centre.x() - ring), int(centre.y() - ring), int(2 * ring), int(2 * ring));
+    const QColor ornament = paletteColour("ornament");
+
+    // Rows of ornament ink, split where a blank band separates the number from the check.
+    QList<QRect> bands;
+    QRect current;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        const QRect row = ink(image, QRect(inner.left() + 10, y, inner.width() - 20, 1), ornament, 30);
+        if (row.isEmpty()) {
+            if (!current.isEmpty())
+                bands.append(current);
+            current = QRect();
+        } else {
+            current |= row;
+        }
+    }
+    if (!current.isEmpty())
+        bands.append(current);
+    QVERIFY2(bands.size() >= 2, qPrintable(QStringLiteral("%1 bands of ink").arg(bands.size())));
+    const QRect number = bands.at(bands.size() - 2);
+    const QRect check = bands.last();
+    QVERIFY2(check.top() - number.bottom() <= 24,
+             qPrintable(QStringLiteral("check %1 px under the number").arg(check.top() - number.bottom())));
+    QVERIFY2(check.bottom() < centre.y() + ring - 4,
+             qPrintable(QStringLiteral("check ends at %1, ring at %2").arg(check.bottom()).arg(centre.y() + ring)));
+    QVERIFY(check.height() >= 8); // the whole mark, not a sliver
+    QVERIFY(std::abs(number.center().y() + (check.bottom() - number.bottom()) / 2.0 - centre.y()) <= 12);
+}
+
+void TestTasbeehPage::ruleJustBelowThePhrase_data()
+{
+    QTest::addColumn<int>("phrase");
+    QTest::addColumn<double>("textScale");
+    QTest::newRow("short phrase") << 0 << 1.0;
+    QTest::newRow("long phrase") << 8 << 1.0;
+    QTest::newRow("larger text") << 3 << 1.6;
+}
+
+// The ornament rule stands about 6 pixels under the phrase's last line.
+void TestTasbeehPage::ruleJustBelowThePhrase()
+{
+    QFETCH(int, phrase);
+    QFETCH(double, textScale);
+    m_progress->setTasbeehPhrase(phrase);
+    m_settings->update([&](Settings &s) { s.textScale = textScale; });
+    QVERIFY(open(800, 1000));
+    QQuickItem *text = find("tasbeehPhrase");
+    QQuickItem *rule = findItem([](QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith("OrnamentRule");
+    });
+    QVERIFY(text && rule);
+    const QImage image = m_window->grabWindow();
+    const QRect phraseInk = ink(image, inWindow(text).toAlignedRect().adjusted(0, 0, 0, 40), paletteColour("verseText"), 60);
+    const QRect ruleInk = ink(image, inWindow(rule).toAlignedRect(), paletteColour("ornament"), 80);
+    QVERIFY(!phraseInk.isEmpty() && !ruleInk.isEmpty());
+    const int gap = ruleInk.top() - phraseInk.bottom();
+    QVERIFY2(gap >= 0 && gap <= 24, qPrintable(QStringLiteral("rule %1 px under the phrase").arg(gap)));
+}
+
+void TestTasbeehPage::smallWindowsShowTheWholeCounter_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QSize>("window");
+    // The page's share of the window: the navigation bar takes 70 pixels below it.
+    QTest::newRow("800x600 ar") << false << QSize(800, 600 - 70);
+    QTest::newRow("800x600 en") << true << QSize(800, 600 - 70);
+    QTest::newRow("900x650 ar") << false << QSize(900, 650 - 70);
+}
+
+// The dial, its status line and the hint all lie inside the counting area as it opens,
+// and the target chips and Reset stay on the page.
+void TestTasbeehPage::smallWindowsShowTheWholeCounter()
+{
+    QFETCH(bool, english);
+    QFETCH(QSize, window);
+    if (english)
+        QVERIFY(m_settings->set("lang", "en"));
+    QVERIFY(open(window.width(), window.height()));
+    QQuickItem *area = find("tasbeehCountingArea");
+    QVERIFY(area);
+    const QRectF visible = inWindow(area->parentItem()->parentItem()); // the scrolling viewport
+    for (const char *name : {"tasbeehDial", "tasbeehStatus", "tasbeehHint"}) {
+        QQuickItem *item = find(QLatin1String(name));
+        QVERIFY2(item, name);
+        const QRectF box = inWindow(item);
+        QVERIFY2(box.top() >= visible.top() - 0.5 && box.bottom() <= visible.bottom() + 0.5,
+                 qPrintable(QStringLiteral("%1 at %2…%3, area %4…%5")
+                                .arg(QLatin1String(name)).arg(box.top()).arg(box.bottom())
+                                .arg(visible.top()).arg(visible.bottom())));
+    }
+    QVERIFY(inWindow(find("tasbeehDial")).height() >= 150);
+    const QRectF reset = inWindow(find("tasbeehReset"));
+    QVERIFY(reset.bottom() <= window.height() && reset.left() >= 0 && reset.right() <= window.width());
+}
+
+void TestTasbeehPage::clearedCountComesBackWithUndo_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Reset, Undo button") << QStringLiteral("tasbeehReset") << false;
+    QTest::newRow("selected target, Ctrl+Z") << QStringLiteral("tasbeehTarget33") << true;
+    QTest::newRow("selected phrase, Undo button") << QStringLiteral("tasbeehPhrase0") << false;
+}
+
+void TestTasbeehPage::clearedCountComesBackWithUndo()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byKey);
+    QVERIFY(m_settings->set("lang", "en"));
+    for (int i = 0; i < 12; ++i)
+        m_progress->tasbeehTap();
+    QVERIFY(open(800, 900));
+    QQuickItem *bar = find("undoSnackBar");
+    QVERIFY(bar);
+    QVERIFY(!bar->isVisible());
+
+    QQuickItem *button = find(control);
+    QVERIFY(button);
+    QMetaObject::invokeMethod(button, "clicked");
+    QCOMPARE(m_progress->tasbeehCount(), 0);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->property("message").toString(), QStringLiteral("Count of 12 cleared"));
+
+    if (byKey) {
+        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        QQuickItem *undo = find("undoButton");
+        QVERIFY(undo);
+        QMetaObject::invokeMethod(undo, "clicked");
+    }
+    QCOMPARE(m_progress->tasbeehCount(), 12);
+    QCOMPARE(m_progress->tasbeehTotal(), 12);
+    QTRY_VERIFY(!bar->isVisible());
+}
+
+QTEST_MAIN(TestTasbeehPage)
+#include "tst_tasbeehpage.moc"
