@@ -190,16 +190,37 @@ QStringList PreferencesStore::damagedCopies() const
 
 void PreferencesStore::moveAside()
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString base = m_filePath + QStringLiteral(".damaged-") + stamp;
-    QString aside = base;
-    // Two damage events within a millisecond still get two names.
-    for (int n = 1; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
-        aside = base + QStringLiteral("-%1").arg(n);
+    const QString format = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+    QString stamp = QDateTime::currentDateTimeUtc().toString(format);
+    int sequence = 0;
+    // Pruning takes the first names as the oldest, so a new name must sort after every
+    // kept one: within the newest copy's millisecond (or after the clock went back) the
+    // new copy takes that stamp with the next number.
+    QStringList copies = damagedCopies();
+    if (!copies.isEmpty()) {
+        const QString prefix = QFileInfo(m_filePath).fileName() + QStringLiteral(".damaged-");
+        const QString newest = QFileInfo(copies.last()).fileName().mid(prefix.size());
+        const QString newestStamp = newest.left(format.size());
+        if (stamp <= newestStamp) {
+            stamp = newestStamp;
+            sequence = newest.mid(format.size() + 1).toInt() + 1;
+        }
+    }
+    const auto name = [&] {
+        QString path = m_filePath + QStringLiteral(".damaged-") + stamp;
+        if (sequence > 0)
+            path += QStringLiteral("-%1").arg(sequence, 3, 10, QLatin1Char('0'));
+        return path;
+    };
+    QString aside = name();
+    while (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink()) {
+        ++sequence;
+        aside = name();
+    }
     if (!QFile::rename(m_filePath, aside))
         return;
     m_damagedPath = aside;
-    QStringList copies = damagedCopies();
+    copies = damagedCopies();
     while (copies.size() > keptDamagedCopies)
         QFile::remove(copies.takeFirst());
 }
