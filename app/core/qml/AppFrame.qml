@@ -49,20 +49,27 @@ Item {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200; easing.type: Easing.OutCubic }
     }
 
-    TapRippleOverlay {
-        id: ripples
+    // On the topmost item so it sees every press first; its passive grab never takes
+    // the press away from the control below.
+    Item {
         anchors.fill: parent
-        enabled: AppRoot.ripplesEnabled
-        color: AppRoot.palette.accentColour
 
-        // On the topmost item so it sees every press first; its passive grab never
-        // takes the press away from the control below.
         PointHandler {
             target: null
             acceptedButtons: Qt.AllButtons
             grabPermissions: PointerHandler.ApprovesTakeOverByAnything
             onActiveChanged: if (active && ripples.enabled)
                                  ripples.addRipple(point.position.x, point.position.y)
+        }
+
+        // Window-sized only while a ripple runs: a painted layer holds a pixmap of its
+        // own size, and an empty one would hold a window's worth from the first frame on.
+        TapRippleOverlay {
+            id: ripples
+            width: activeCount > 0 ? parent.width : 0
+            height: activeCount > 0 ? parent.height : 0
+            enabled: AppRoot.ripplesEnabled
+            color: AppRoot.palette.accentColour
         }
     }
 

@@ -28,7 +28,15 @@ PressFeedback {
         return Math.max(0, top - (at + height), at - (top + viewport.height))
     }
     property bool seen: false
-    onOffViewChanged: if (!seen && viewport && viewport.height > 0 && offView < 160) seen = true
+    // False while the tile's layout has not placed it yet: until then it reads as lying
+    // at its layout's top, and every tile of a freshly built grid would count as seen.
+    property bool placed: true
+    function lookAtView() {
+        if (!seen && placed && viewport && viewport.height > 0 && offView < 160)
+            seen = true
+    }
+    onOffViewChanged: lookAtView()
+    onPlacedChanged: lookAtView()
     Component.onCompleted: if (!viewport) seen = true
 
     objectName: "tile_" + (collection.key || "")

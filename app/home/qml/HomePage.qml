@@ -161,6 +161,7 @@ Item {
                             }
                             RowLayout {
                                 id: gridRow
+                                required property int index
                                 required property var tiles
                                 required property int rowHeight
                                 required property bool compact
@@ -174,6 +175,7 @@ Item {
                                         Layout.preferredWidth: 1 // equal shares of the row
                                         collection: modelData
                                         viewport: scroller
+                                        placed: gridRow.index === 0 || gridRow.y > 0
                                         tileHeight: gridRow.rowHeight
                                         compact: gridRow.compact
                                         onClicked: page.openTile(collection)
