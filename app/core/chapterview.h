@@ -14,7 +14,8 @@ class ChapterView : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(BookHandle *book READ book WRITE setBook NOTIFY changed)
-    Q_PROPERTY(qint64 number READ number WRITE setNumber NOTIFY changed)
+    // Declared to QML as a plain number: Qt 6.4's QML tooling has no qint64, and the value is small.
+    Q_PROPERTY(int number READ number WRITE setNumber NOTIFY changed)
     Q_PROPERTY(bool english READ english WRITE setEnglish NOTIFY changed)
     Q_PROPERTY(bool valid READ valid NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)          // in the chosen language

@@ -16,7 +16,8 @@ class DhikrView : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(BookHandle *book READ book WRITE setBook NOTIFY changed)
-    Q_PROPERTY(qint64 itemId READ itemId WRITE setItemId NOTIFY changed)
+    // Declared to QML as a plain number: Qt 6.4's QML tooling has no qint64, and the value is small.
+    Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY changed)
     Q_PROPERTY(bool valid READ valid NOTIFY changed)
     Q_PROPERTY(qint64 repeat READ repeat NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)

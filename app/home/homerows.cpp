@@ -78,7 +78,7 @@ QVariant HomeRows::data(const QModelIndex &index, int role) const
     case HeightRole:
         return m_section == Daily ? dailyTileHeight : row.height();
     case CompactRole:
-        return m_section == Grid && row.compact();
+        return m_section == ChapterGrid && row.compact();
     }
     return {};
 }

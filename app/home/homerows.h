@@ -21,7 +21,7 @@ class HomeRows : public QAbstractListModel
     Q_PROPERTY(QString period READ period WRITE setPeriod NOTIFY periodChanged)
 
 public:
-    enum Section { Daily, Grid };
+    enum Section { Daily, ChapterGrid };
     Q_ENUM(Section)
     enum Role { TilesRole = Qt::UserRole + 1, HeightRole, CompactRole };
     Q_ENUM(Role)
@@ -51,7 +51,7 @@ private:
     void rebuildRows();
     void refreshTiles();
 
-    Section m_section = Grid;
+    Section m_section = ChapterGrid;
     bool m_english = false;
     QString m_period;
     QList<HomeGridRow> m_rows;

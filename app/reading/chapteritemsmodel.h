@@ -17,7 +17,8 @@ class ChapterItemsModel : public QAbstractListModel
     QML_ELEMENT
     Q_PROPERTY(BookHandle *book READ book WRITE setBook NOTIFY itemsChanged)
     Q_PROPERTY(ProgressStore *progress READ progress WRITE setProgress NOTIFY progressChanged)
-    Q_PROPERTY(qint64 number READ number WRITE setNumber NOTIFY itemsChanged)
+    // Declared to QML as a plain number: Qt 6.4's QML tooling has no qint64, and the value is small.
+    Q_PROPERTY(int number READ number WRITE setNumber NOTIFY itemsChanged)
     Q_PROPERTY(bool english READ english WRITE setEnglish NOTIFY itemsChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
     Q_PROPERTY(QVariantList itemIds READ itemIds NOTIFY itemsChanged)

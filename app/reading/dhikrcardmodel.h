@@ -22,7 +22,8 @@ class DhikrCardModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(BookHandle *book READ book WRITE setBook NOTIFY changed)
-    Q_PROPERTY(qint64 itemId READ itemId WRITE setItemId NOTIFY changed)
+    // Declared to QML as a plain number: Qt 6.4's QML tooling has no qint64, and the value is small.
+    Q_PROPERTY(int itemId READ itemId WRITE setItemId NOTIFY changed)
     Q_PROPERTY(bool eveningMode READ eveningMode WRITE setEveningMode NOTIFY changed)
     Q_PROPERTY(bool english READ english WRITE setEnglish NOTIFY changed)
     Q_PROPERTY(bool takhreej READ takhreej WRITE setTakhreej NOTIFY changed)

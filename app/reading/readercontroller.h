@@ -28,7 +28,8 @@ class ReaderController : public QObject
     Q_PROPERTY(int current READ current WRITE setCurrent NOTIFY currentChanged)
 
     Q_PROPERTY(int pageCount READ pageCount NOTIFY stateChanged)
-    Q_PROPERTY(qint64 currentId READ currentId NOTIFY stateChanged)
+    // Declared to QML as a plain number: Qt 6.4's QML tooling has no qint64, and the value is small.
+    Q_PROPERTY(int currentId READ currentId NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
     Q_PROPERTY(int target READ target NOTIFY stateChanged)
     Q_PROPERTY(bool done READ done NOTIFY stateChanged)

@@ -22,7 +22,9 @@ class TasbeehModel : public QObject
     Q_PROPERTY(ProgressStore *progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(bool english READ english WRITE setEnglish NOTIFY changed)
     Q_PROPERTY(QStringList phrases READ phrases CONSTANT)
-    Q_PROPERTY(qint64 phraseIndex READ phraseIndex NOTIFY changed)
+    // Declared to QML as plain numbers (int, or double where a lifetime count may grow): Qt 6.4's
+    // QML tooling has no qint64, so bindings reading one could not be checked or compiled.
+    Q_PROPERTY(int phraseIndex READ phraseIndex NOTIFY changed)
     Q_PROPERTY(QString phrase READ phrase NOTIFY changed)
     Q_PROPERTY(qint64 count READ count NOTIFY changed)
     Q_PROPERTY(qint64 target READ target NOTIFY changed)
@@ -31,7 +33,7 @@ class TasbeehModel : public QObject
     Q_PROPERTY(bool noLimit READ noLimit NOTIFY changed)
     Q_PROPERTY(bool complete READ complete NOTIFY changed)
     Q_PROPERTY(qint64 rounds READ rounds NOTIFY changed)
-    Q_PROPERTY(qint64 shown READ shown NOTIFY changed)
+    Q_PROPERTY(double shown READ shown NOTIFY changed)
     Q_PROPERTY(QString shownText READ shownText NOTIFY changed)
     Q_PROPERTY(double dialProgress READ dialProgress NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)

@@ -130,8 +130,10 @@ Item {
                     Layout.rightMargin: 16
                     Layout.bottomMargin: 14
                     collection: tiles[0]
-                    viewport: scroller
-                    onClicked: page.openTile(collection)
+                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    viewport: scroller // qmllint disable unqualified
+                    onClicked: page.openTile(collection) // qmllint disable unqualified
                     onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
                 }
             }
@@ -156,7 +158,7 @@ Item {
 
                         Repeater {
                             model: HomeRows {
-                                section: HomeRows.Grid
+                                section: HomeRows.ChapterGrid
                                 english: AppRoot.english
                             }
                             RowLayout {
@@ -174,11 +176,11 @@ Item {
                                         Layout.fillWidth: true
                                         Layout.preferredWidth: 1 // equal shares of the row
                                         collection: modelData
-                                        viewport: scroller
-                                        placed: gridRow.index === 0 || gridRow.y > 0
-                                        tileHeight: gridRow.rowHeight
-                                        compact: gridRow.compact
-                                        onClicked: page.openTile(collection)
+                                        viewport: scroller // qmllint disable unqualified
+                                        placed: gridRow.index === 0 || gridRow.y > 0 // qmllint disable unqualified
+                                        tileHeight: gridRow.rowHeight // qmllint disable unqualified
+                                        compact: gridRow.compact // qmllint disable unqualified
+                                        onClicked: page.openTile(collection) // qmllint disable unqualified
                                         onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
                                     }
                                 }
