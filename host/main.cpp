@@ -11,7 +11,6 @@
 #include <QIcon>
 #include <QLibrary>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -28,15 +27,6 @@ int moduleFailure(const QString &path, const QString &reason)
     std::fprintf(stderr, "nuralin: cannot load the application module %s: %s\n",
                  qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
     return 1;
-}
-
-// The folder whose preferences one running copy owns; the module reads the same one.
-QString configurationFolder()
-{
-    QString dir = qEnvironmentVariable("NURALIN_CONFIG_DIR");
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir::cleanPath(QDir(dir).absolutePath());
 }
 
 } // namespace
@@ -65,7 +55,7 @@ int main(int argc, char *argv[])
     const QString damage = ModuleCheck::problem(modulePath, ModuleDigest::size, ModuleDigest::sha256Hex);
     if (!damage.isEmpty())
         return moduleFailure(modulePath, damage);
-    SingleInstance instance(configurationFolder());
+    SingleInstance instance(RuntimeLayout::configFolder());
     switch (instance.claim(QCoreApplication::arguments().mid(1))) {
     case SingleInstance::Role::Running:
         break;

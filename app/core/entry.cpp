@@ -13,6 +13,7 @@
 #include "platform/notificationservice.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
+#include "platform/runtimelayout.h"
 #include "platform/scenegraphbackend.h"
 #include "platform/systemappearance.h"
 #include "reading/counterfeedback.h"
@@ -68,7 +69,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     });
 
     PlatformServices &platform = program->services;
-    registerDesktopServices(platform, {qEnvironmentVariable("NURALIN_CONFIG_DIR"), {}});
+    registerDesktopServices(platform, {RuntimeLayout::configFolder(), {}});
     const QString assetDir = platform.layout.assetDir;
 
     // The features that stand on platform services, each given exactly what it uses.

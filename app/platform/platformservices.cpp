@@ -19,7 +19,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <exception>
 #include <stdexcept>
 
@@ -44,9 +43,7 @@ void registerDesktopServices(PlatformServices &services, const ServiceOptions &o
     registerService(QStringLiteral("notifications"), [&] {
         services.notifications = SystemServices::makeNotifications();
     });
-    const QString wantedConfigDir = options.configDir.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-            : options.configDir;
+    const QString wantedConfigDir = options.configDir.isEmpty() ? RuntimeLayout::configFolder() : options.configDir;
     registerService(QStringLiteral("path provider"), [&] {
         services.layout = RuntimeLayout::current();
         if (!options.assetDir.isEmpty())

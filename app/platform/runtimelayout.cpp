@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString under(const QString &dir, const char *relative)
@@ -26,6 +27,14 @@ RuntimeLayout RuntimeLayout::forExecutableDir(const QString &executableDir)
 RuntimeLayout RuntimeLayout::current()
 {
     return forExecutableDir(QCoreApplication::applicationDirPath());
+}
+
+QString RuntimeLayout::configFolder()
+{
+    QString dir = qEnvironmentVariable("NURALIN_CONFIG_DIR");
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir.isEmpty() ? QString() : QDir::cleanPath(QDir(dir).absolutePath());
 }
 
 QString RuntimeLayout::modulePath() const

@@ -18,6 +18,10 @@ struct RuntimeLayout {
     static RuntimeLayout forExecutableDir(const QString &executableDir);
     // For the running executable; needs the application object.
     static RuntimeLayout current();
+    // The folder whose preferences and progress one running copy owns, shared by the
+    // executable (its single-instance lock) and the module (its stores):
+    // NURALIN_CONFIG_DIR when set, else the user's configuration folder for the program.
+    static QString configFolder();
 
     QString modulePath() const;
     // The program's icon files that exist, largest bitmap first, the scalable one last.

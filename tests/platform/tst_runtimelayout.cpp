@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +99,34 @@ private slots:
         if (scalable)
             expected << QStringLiteral("%1/scalable/apps/%2.svg").arg(theme, name);
         QCOMPARE(layout.iconFiles(), expected);
+    }
+
+    // The executable's lock and the module's stores must name the same folder, however
+    // the override is spelt.
+    void configFolder_data()
+    {
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("expected"); // relative to the working folder when not absolute
+        QTest::newRow("relative, with dot segments") << "a/../cfg/" << "cfg";
+        QTest::newRow("absolute, trailing slash") << "/tmp/nuralin-cfg/" << "/tmp/nuralin-cfg";
+        QTest::newRow("absolute, doubled slashes") << "/tmp//nuralin-cfg" << "/tmp/nuralin-cfg";
+    }
+    void configFolder()
+    {
+        QFETCH(QString, override);
+        QFETCH(QString, expected);
+        qputenv("NURALIN_CONFIG_DIR", override.toUtf8());
+        QCOMPARE(RuntimeLayout::configFolder(), QDir::cleanPath(QDir::current().absoluteFilePath(expected)));
+        qunsetenv("NURALIN_CONFIG_DIR");
+    }
+    void configFolderWithoutOverride()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        qunsetenv("NURALIN_CONFIG_DIR");
+        QCOMPARE(RuntimeLayout::configFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QVERIFY(RuntimeLayout::configFolder().startsWith(home.path()));
     }
 };
 
