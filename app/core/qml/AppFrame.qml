@@ -79,7 +79,8 @@ Item {
     }
 
     Shortcut {
-        sequences: [StandardKey.Back, "Alt+Left", "Esc"]
+        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
+        sequences: [StandardKey.Back, "Alt+Left", "Esc"] // qmllint disable unqualified
         enabled: stack.depth > 1
         onActivated: frame.goBack()
         // Where the platform's Back key is Alt+Left itself, both entries match it.

@@ -15,7 +15,8 @@ ApplicationWindow {
 
     LayoutMirroring.enabled: AppRoot.contentOk && !AppRoot.english
     LayoutMirroring.childrenInherit: true
-    locale: Qt.locale(AppRoot.english ? "en" : "ar")
+    // Qt 6.4's qmllint lacks the declaration of QLocale that this property has.
+    locale: Qt.locale(AppRoot.english ? "en" : "ar") // qmllint disable type
 
     Material.theme: AppRoot.palette.isDark ? Material.Dark : Material.Light
     Material.accent: AppRoot.palette.accentColour

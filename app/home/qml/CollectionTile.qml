@@ -71,7 +71,9 @@ PressFeedback {
                         anchors.margins: -extent
                         anchors.topMargin: 8 - extent
                         anchors.bottomMargin: -8 - extent
-                        color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10)
+                        // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                        // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                        color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10) // qmllint disable unqualified
                         cornerRadius: 26
                         blur: 18
                     }
@@ -79,16 +81,16 @@ PressFeedback {
                     SceneView {
                         id: scene
                         anchors.fill: parent
-                        sceneKey: tile.collection.sceneKey || ""
-                        dark: tile.darkTheme
+                        sceneKey: tile.collection.sceneKey || "" // qmllint disable unqualified
+                        dark: tile.darkTheme // qmllint disable unqualified
                         mirrored: AppRoot.english
-                        animated: tile.offView === 0
+                        animated: tile.offView === 0 // qmllint disable unqualified
                         reduceMotion: AppRoot.reduceMotion
                     }
 
                     // Compact tiles put their text at the bottom: a wash keeps it readable.
                     Rectangle {
-                        visible: tile.compact
+                        visible: tile.compact // qmllint disable unqualified
                         anchors.fill: parent
                         radius: 26
                         gradient: Gradient {
@@ -105,18 +107,18 @@ PressFeedback {
                         radius: 26
                         color: "transparent"
                         border.width: 1.2
-                        border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white"
+                        border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white" // qmllint disable unqualified
                         antialiasing: true
                     }
 
                     TileText {
                         id: textColumn
                         tileWidth: parent.width
-                        collection: tile.collection
-                        compact: tile.compact
+                        collection: tile.collection // qmllint disable unqualified
+                        compact: tile.compact // qmllint disable unqualified
                         lightText: painting.lightText
                         mutedInk: painting.mutedInk
-                        darkTheme: tile.darkTheme
+                        darkTheme: tile.darkTheme // qmllint disable unqualified
                     }
                 }
             }

@@ -70,7 +70,8 @@ Item {
 
     // Search from anywhere, unless it is already the page on top.
     Shortcut {
-        sequence: StandardKey.Find
+        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
+        sequence: StandardKey.Find // qmllint disable unqualified
         enabled: !(Navigator.stack && Navigator.stack.currentItem
                    && Navigator.stack.currentItem.objectName === "searchScreen")
         onActivated: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
@@ -78,7 +79,8 @@ Item {
 
     // The settings from anywhere, unless they are already the page on top.
     Shortcut {
-        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
+        sequences: [StandardKey.Preferences, "Ctrl+,"] // qmllint disable unqualified
         enabled: !(Navigator.stack && Navigator.stack.currentItem
                    && Navigator.stack.currentItem.objectName === "settingsScreen")
         onActivated: Navigator.push(Qt.resolvedUrl("SettingsScreen.qml"), {})
@@ -89,10 +91,13 @@ Item {
     Repeater {
         model: 5
         Item {
+            id: tabKey
             required property int index
             Shortcut {
-                sequence: "Ctrl+" + (index + 1)
-                onActivated: shell.selectTab(index)
+                sequence: "Ctrl+" + (tabKey.index + 1)
+                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                onActivated: shell.selectTab(tabKey.index) // qmllint disable unqualified
             }
         }
     }

@@ -33,7 +33,7 @@ Item {
         }
 
         header: Item {
-            width: list.width
+            width: ListView.view.width
             implicitHeight: indexHeader.implicitHeight + 14
             height: implicitHeight
             PageHeader {
@@ -74,7 +74,7 @@ Item {
             }
         }
 
-        footer: Item { width: list.width; height: 30 }
+        footer: Item { width: ListView.view.width; height: 30 }
 
         delegate: ChapterRow {
             required property int index
@@ -83,11 +83,13 @@ Item {
             required property string countLine
             objectName: "chapterRow" + number
             x: 14
-            width: list.width - 28
+            width: ListView.view.width - 28
             position: index + 1
             chapterTitle: title
             countText: countLine
-            onClicked: page.openChapter(number)
+            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+            onClicked: page.openChapter(number) // qmllint disable unqualified
         }
     }
 }

@@ -49,9 +49,11 @@ Rectangle {
                 Layout.fillHeight: true
                 label: AppRoot.english ? modelData.en : modelData.ar
                 glyph: selected ? modelData.filled : modelData.outlined
-                selected: bar.currentIndex === index
+                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                selected: bar.currentIndex === index // qmllint disable unqualified
                 objectName: "tab" + index
-                onClicked: bar.selected(index)
+                onClicked: bar.selected(index) // qmllint disable unqualified
             }
         }
     }

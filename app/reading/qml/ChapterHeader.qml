@@ -37,7 +37,9 @@ Item {
         id: scene
         SceneView {
             objectName: "chapterScene"
-            sceneKey: header.sceneKey
+            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+            sceneKey: header.sceneKey // qmllint disable unqualified
             dark: AppRoot.palette.isDark
             mirrored: AppRoot.english
             animated: true

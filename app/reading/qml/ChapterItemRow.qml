@@ -87,6 +87,7 @@ PressFeedback {
                         model: row.chips
                         // 2 more pixels at the end edge make the horizontal gap 8.
                         Item {
+                            id: chipCell
                             required property var modelData
                             implicitWidth: chip.implicitWidth + 2
                             implicitHeight: chip.implicitHeight
@@ -95,9 +96,9 @@ PressFeedback {
                             StatusChip {
                                 id: chip
                                 anchors.left: parent.left
-                                icon: modelData.icon
-                                text: modelData.text
-                                highlighted: modelData.highlighted
+                                icon: chipCell.modelData.icon
+                                text: chipCell.modelData.text
+                                highlighted: chipCell.modelData.highlighted
                             }
                         }
                     }

@@ -58,41 +58,43 @@ Rectangle {
         onOriginYChanged: if (showsTop) contentY = originY
 
         header: ColumnLayout {
-            width: list.width
+            width: ListView.view.width
             spacing: 0
 
             ChapterHeader {
                 Layout.fillWidth: true
-                title: page.pageTitle
-                subtitle: items.subtitle
-                sceneKey: page.sceneKey
-                showReset: items.completedCount > 0
-                onStartReading: page.openReader(0)
-                onResetCounts: items.resetCounts()
+                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                title: page.pageTitle // qmllint disable unqualified
+                subtitle: items.subtitle // qmllint disable unqualified
+                sceneKey: page.sceneKey // qmllint disable unqualified
+                showReset: items.completedCount > 0 // qmllint disable unqualified
+                onStartReading: page.openReader(0) // qmllint disable unqualified
+                onResetCounts: items.resetCounts() // qmllint disable unqualified
             }
             ChapterNoteBox {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                visible: chapter.note !== ""
-                note: chapter.note
+                visible: chapter.note !== "" // qmllint disable unqualified
+                note: chapter.note // qmllint disable unqualified
             }
             ChapterGuideBox {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                visible: chapter.guide.length > 0
-                lines: chapter.guide
+                visible: chapter.guide.length > 0 // qmllint disable unqualified
+                lines: chapter.guide // qmllint disable unqualified
             }
             Item { implicitHeight: 16 }
         }
 
         delegate: ChapterItemRow {
             x: 16
-            width: list.width - 32
-            onClicked: page.openReader(index)
+            width: ListView.view.width - 32
+            onClicked: page.openReader(index) // qmllint disable unqualified
         }
     }
 }

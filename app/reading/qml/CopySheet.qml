@@ -83,7 +83,8 @@ Item {
 
         onOpened: arabicRow.forceActiveFocus()
 
-        contentItem: ColumnLayout {
+        // Its named parts make this assignment immediate, not deferred: accepted, it is built with the sheet anyway.
+        contentItem: ColumnLayout { // qmllint disable deferred-property-id
             spacing: 0
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter

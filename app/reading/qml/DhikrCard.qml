@@ -120,18 +120,21 @@ Flickable {
         Repeater {
             model: cardModel.older
             TintedBlock {
+                id: olderPrint
                 required property var modelData
                 objectName: "olderPrint"
                 Layout.topMargin: 14
                 icon: 0xF7EE
-                title: root.english ? "In an older print of the book" : "في طبعة أقدم من الكتاب"
+                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                title: root.english ? "In an older print of the book" : "في طبعة أقدم من الكتاب" // qmllint disable unqualified
                 OlderPrintColumn {
-                    addition: modelData.addition
-                    wording: modelData.ar
-                    note: cardModel.olderNote
-                    reference: modelData.ref
-                    cardSize: root.cardSize
-                    lineFactor: root.lineFactor
+                    addition: olderPrint.modelData.addition
+                    wording: olderPrint.modelData.ar
+                    note: cardModel.olderNote // qmllint disable unqualified
+                    reference: olderPrint.modelData.ref
+                    cardSize: root.cardSize // qmllint disable unqualified
+                    lineFactor: root.lineFactor // qmllint disable unqualified
                 }
             }
         }
@@ -139,15 +142,16 @@ Flickable {
         Repeater {
             model: dhikrView.remarks
             TintedBlock {
+                id: remark
                 required property var modelData
                 objectName: "remark"
                 Layout.topMargin: 14
                 icon: 0xF854
-                title: root.english ? "Note" : "فائدة"
+                title: root.english ? "Note" : "فائدة" // qmllint disable unqualified
                 CardDhikrText {
-                    text: modelData.text
-                    fontSize: 0.78 * root.cardSize
-                    lineHeight: root.lineFactor
+                    text: remark.modelData.text
+                    fontSize: 0.78 * root.cardSize // qmllint disable unqualified
+                    lineHeight: root.lineFactor // qmllint disable unqualified
                 }
             }
         }
@@ -167,7 +171,7 @@ Flickable {
                         required property string modelData
                         text: modelData
                         font.family: Fonts.amiri
-                        size: 0.78 * root.cardSize
+                        size: 0.78 * root.cardSize // qmllint disable unqualified
                         interfaceText: false
                         lineFactor: 1.9
                     }
@@ -216,9 +220,9 @@ Flickable {
             visible: cardModel.referenceBox
             active: cardModel.referenceBox
             sourceComponent: ReferenceBox {
-                card: cardModel
-                dhikr: dhikrView
-                cardSize: root.cardSize
+                card: cardModel // qmllint disable unqualified
+                dhikr: dhikrView // qmllint disable unqualified
+                cardSize: root.cardSize // qmllint disable unqualified
             }
         }
     }

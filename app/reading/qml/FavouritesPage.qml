@@ -106,22 +106,24 @@ Item {
         ScrollBar.vertical: ScrollBar {}
 
         header: Item {
-            width: list.width
+            width: ListView.view.width
             height: pageHeader.implicitHeight + 16
             Header {
                 id: pageHeader
                 width: parent.width
             }
         }
-        footer: Item { width: list.width; height: 24 }
+        footer: Item { width: ListView.view.width; height: 24 }
 
         delegate: FavouriteRow {
             x: 16
-            width: list.width - 32
-            bodyFamily: favourites.bodyFamily === "Amiri" ? Fonts.amiri : Fonts.scheherazade
-            onOpen: page.openReader(itemId)
+            width: ListView.view.width - 32
+            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+            bodyFamily: favourites.bodyFamily === "Amiri" ? Fonts.amiri : Fonts.scheherazade // qmllint disable unqualified
+            onOpen: page.openReader(itemId) // qmllint disable unqualified
             onRemove: AppRoot.progress.toggleFavourite(itemId)
-            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(index, ListView.Contain)
+            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
         }
     }
 }

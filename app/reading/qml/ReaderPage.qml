@@ -109,7 +109,8 @@ FocusScope {
     Component.onCompleted: {
         forceActiveFocus()
         // Once laid out: the page opened is a place worth returning to.
-        Qt.callLater(reader.recordPosition)
+        // Qt 6.4's qmllint mistakes Qt.callLater for a property.
+        Qt.callLater(reader.recordPosition) // qmllint disable type
     }
 
     Keys.onPressed: event => {

@@ -51,7 +51,8 @@ ListView {
     // The card on show, for the keys that scroll it.
     function cardOnShow() {
         const cell = itemAtIndex(settledIndex)
-        return cell ? cell.card : null
+        // The delegate's type is this file's own, unknown to qmllint here; `card` is its alias below.
+        return cell ? cell.card : null // qmllint disable type
     }
 
     function settle(index) {
@@ -83,17 +84,20 @@ ListView {
     }
 
     delegate: Item {
+        id: cell
         required property var modelData
         required property int index
-        width: pager.width
-        height: pager.height
+        width: ListView.view.width
+        height: ListView.view.height
         readonly property alias card: card
 
         DhikrCard {
             id: card
             anchors.fill: parent
-            itemId: modelData
-            eveningMode: pager.eveningMode
+            itemId: cell.modelData
+            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+            eveningMode: pager.eveningMode // qmllint disable unqualified
         }
     }
 

@@ -60,7 +60,9 @@ Rectangle {
                     required property string modelData
                     Layout.bottomMargin: 6
                     plainText: modelData
-                    size: box.card.referenceEnglishSize
+                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    size: box.card.referenceEnglishSize // qmllint disable unqualified
                     interfaceText: false
                     lineFactor: 1.6
                     direction: "ltr"
@@ -88,7 +90,7 @@ Rectangle {
                 required property string modelData
                 Layout.bottomMargin: 6
                 plainText: modelData
-                size: box.card.referenceBodySize
+                size: box.card.referenceBodySize // qmllint disable unqualified
                 interfaceText: false
                 lineFactor: 1.9
                 direction: AppRoot.english ? "ltr" : "rtl"
@@ -151,7 +153,7 @@ Rectangle {
                     spacing: 0
                     CardDhikrText {
                         text: wording.modelData.text
-                        fontSize: 0.72 * box.cardSize
+                        fontSize: 0.72 * box.cardSize // qmllint disable unqualified
                         lineHeight: 1.95
                     }
                     Repeater {
@@ -159,7 +161,7 @@ Rectangle {
                         SelectableText {
                             required property string modelData
                             plainText: modelData
-                            size: 0.9 * box.card.referenceBodySize
+                            size: 0.9 * box.card.referenceBodySize // qmllint disable unqualified
                             interfaceText: false
                             lineFactor: 1.9
                             direction: AppRoot.english ? "ltr" : "rtl"

@@ -61,9 +61,11 @@ Rectangle {
                 CardText {
                     Layout.topMargin: 2
                     text: verse.modelData.t
-                    size: 0.72 * box.cardSize
+                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    size: 0.72 * box.cardSize // qmllint disable unqualified
                     interfaceText: false
-                    lineFactor: 0.9 * box.lineFactor
+                    lineFactor: 0.9 * box.lineFactor // qmllint disable unqualified
                 }
                 CardText {
                     Layout.topMargin: 4

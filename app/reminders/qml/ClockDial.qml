@@ -78,8 +78,10 @@ Item {
     Repeater {
         model: dial.pick.outerLabels
         delegate: DialLabel {
-            ringRadius: dial.outerRadius
-            selected: !dial.pick.handInner && (dial.pick.choosingMinutes
+            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+            ringRadius: dial.outerRadius // qmllint disable unqualified
+            selected: !dial.pick.handInner && (dial.pick.choosingMinutes // qmllint disable unqualified
                                                 ? dial.pick.handPosition === index * 5
                                                 : dial.pick.handPosition === index)
         }
@@ -87,9 +89,9 @@ Item {
     Repeater {
         model: dial.pick.innerLabels
         delegate: DialLabel {
-            ringRadius: dial.innerRadius
+            ringRadius: dial.innerRadius // qmllint disable unqualified
             small: true
-            selected: dial.pick.handInner && dial.pick.handPosition === index
+            selected: dial.pick.handInner && dial.pick.handPosition === index // qmllint disable unqualified
         }
     }
 
@@ -100,8 +102,8 @@ Item {
         property bool selected
         property bool small: false
         readonly property real a: index * 30 * Math.PI / 180
-        x: dial.width / 2 + ringRadius * Math.sin(a) - width / 2
-        y: dial.height / 2 - ringRadius * Math.cos(a) - height / 2
+        x: dial.width / 2 + ringRadius * Math.sin(a) - width / 2 // qmllint disable unqualified
+        y: dial.height / 2 - ringRadius * Math.cos(a) - height / 2 // qmllint disable unqualified
         width: 40
         height: 40
         text: modelData

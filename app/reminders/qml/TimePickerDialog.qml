@@ -61,7 +61,8 @@ Popup {
         border.color: AppRoot.palette.cardBorder
     }
 
-    contentItem: FocusScope {
+    // Its named parts make this assignment immediate, not deferred: accepted, it is built with the dialog anyway.
+    contentItem: FocusScope { // qmllint disable deferred-property-id
         implicitWidth: layout.implicitWidth
         implicitHeight: layout.implicitHeight
         LayoutMirroring.enabled: !AppRoot.english

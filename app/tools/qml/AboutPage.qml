@@ -87,8 +87,10 @@ FocusScope {
                     required property var modelData
                     Layout.fillWidth: true
                     section: modelData
-                    licenceLabel: about.licenceButtonLabel
-                    onLicenceRequested: licences.request()
+                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    licenceLabel: about.licenceButtonLabel // qmllint disable unqualified
+                    onLicenceRequested: licences.request() // qmllint disable unqualified
                 }
             }
         }

@@ -29,20 +29,23 @@ ColumnLayout {
     Repeater {
         model: block.section.paragraphs
         ColumnLayout {
+            id: paragraph
             required property string modelData
             required property int index
             Layout.fillWidth: true
-            Layout.topMargin: index > 0 && block.kind !== AboutView.Sources ? 8 : 0
-            Layout.bottomMargin: block.kind === AboutView.Sources ? 8 : 0
+            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+            Layout.topMargin: index > 0 && block.kind !== AboutView.Sources ? 8 : 0 // qmllint disable unqualified
+            Layout.bottomMargin: block.kind === AboutView.Sources ? 8 : 0 // qmllint disable unqualified
             spacing: 0
 
             DhikrTextView {
-                visible: block.bookText
+                visible: block.bookText // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? implicitHeight : 0
-                text: block.bookText ? modelData : ""
-                fontSize: block.kind === AboutView.NameQuote ? 20 : 19
-                lineHeight: block.kind === AboutView.NameQuote ? 2.0 : 1.9
+                text: block.bookText ? paragraph.modelData : "" // qmllint disable unqualified
+                fontSize: block.kind === AboutView.NameQuote ? 20 : 19 // qmllint disable unqualified
+                lineHeight: block.kind === AboutView.NameQuote ? 2.0 : 1.9 // qmllint disable unqualified
                 alignment: Text.AlignJustify
                 emphasiseQuotes: true
                 fontSetting: AppRoot.settings.font
@@ -54,14 +57,14 @@ ColumnLayout {
             RowLayout {
                 // A row of Arabic data in the English interface still starts at the right,
                 // so the source icon stays beside its line.
-                readonly property bool rightToLeft: /^[^A-Za-z\u0590-\u08FF]*[\u0590-\u08FF]/.test(modelData)
-                visible: !block.bookText
+                readonly property bool rightToLeft: /^[^A-Za-z\u0590-\u08FF]*[\u0590-\u08FF]/.test(paragraph.modelData)
+                visible: !block.bookText // qmllint disable unqualified
                 Layout.fillWidth: true
                 LayoutMirroring.enabled: rightToLeft
                 LayoutMirroring.childrenInherit: true
                 spacing: 8
                 Icon {
-                    visible: block.kind === AboutView.Sources
+                    visible: block.kind === AboutView.Sources // qmllint disable unqualified
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 6
                     code: 0xF3B7 // source
@@ -70,7 +73,7 @@ ColumnLayout {
                 }
                 BodyText {
                     Layout.fillWidth: true
-                    text: modelData
+                    text: paragraph.modelData
                 }
             }
         }
@@ -80,15 +83,16 @@ ColumnLayout {
     Repeater {
         model: block.section.entries
         ColumnLayout {
+            id: entry
             required property var modelData
             Layout.fillWidth: true
-            Layout.bottomMargin: block.kind === AboutView.VirtueArabic ? 12 : 10
+            Layout.bottomMargin: block.kind === AboutView.VirtueArabic ? 12 : 10 // qmllint disable unqualified
             spacing: 0
             DhikrTextView {
-                visible: block.kind === AboutView.VirtueArabic
+                visible: block.kind === AboutView.VirtueArabic // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? implicitHeight : 0
-                text: visible ? modelData.text : ""
+                text: visible ? entry.modelData.text : ""
                 fontSize: 19
                 lineHeight: 1.9
                 alignment: Text.AlignJustify
@@ -100,12 +104,12 @@ ColumnLayout {
                 Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
             BodyText {
-                visible: block.kind !== AboutView.VirtueArabic
+                visible: block.kind !== AboutView.VirtueArabic // qmllint disable unqualified
                 Layout.fillWidth: true
-                text: modelData.text
+                text: entry.modelData.text
             }
             Repeater {
-                model: modelData.refs
+                model: entry.modelData.refs
                 Text {
                     required property string modelData
                     Layout.fillWidth: true
@@ -114,7 +118,7 @@ ColumnLayout {
                     font.family: Fonts.plex
                     font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round((block.kind === AboutView.VirtueArabic ? 1.8 : 1.6) * font.pixelSize)
+                    lineHeight: Math.round((block.kind === AboutView.VirtueArabic ? 1.8 : 1.6) * font.pixelSize) // qmllint disable unqualified
                     wrapMode: Text.Wrap
                 }
             }

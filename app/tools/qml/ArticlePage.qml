@@ -137,8 +137,8 @@ Rectangle {
         id: heading
         Item {
             id: headingBlock
-            // The loader that holds this block carries its text.
-            readonly property string blockText: parent ? parent.blockText : ""
+            // The loader that holds this block carries its text (qmllint sees the parent only as an Item).
+            readonly property string blockText: parent ? parent.blockText : "" // qmllint disable type
             implicitHeight: 18 + headingRow.implicitHeight + 8
             RowLayout {
                 id: headingRow
@@ -147,7 +147,9 @@ Rectangle {
                 spacing: 10
                 Rectangle {
                     Layout.preferredWidth: 4
-                    Layout.preferredHeight: 1.3 * page.bodySize
+                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    Layout.preferredHeight: 1.3 * page.bodySize // qmllint disable unqualified
                     radius: 3
                     color: AppRoot.palette.ornament
                 }
@@ -158,7 +160,7 @@ Rectangle {
                     color: AppRoot.palette.accentColour
                     font.family: Fonts.amiri
                     font.bold: true
-                    font.pixelSize: Math.round(1.12 * page.bodySize)
+                    font.pixelSize: Math.round(1.12 * page.bodySize) // qmllint disable unqualified
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.6 * font.pixelSize)
                     horizontalAlignment: Text.AlignLeft
@@ -174,7 +176,7 @@ Rectangle {
         id: boldParagraph
         Item {
             id: boldBlock
-            readonly property string blockText: parent ? parent.blockText : ""
+            readonly property string blockText: parent ? parent.blockText : "" // qmllint disable type
             implicitHeight: boldText.implicitHeight + 8
             Text {
                 id: boldText
@@ -184,7 +186,7 @@ Rectangle {
                 color: AppRoot.palette.text
                 font.family: Fonts.amiri
                 font.bold: true
-                font.pixelSize: Math.round(page.bodySize)
+                font.pixelSize: Math.round(page.bodySize) // qmllint disable unqualified
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Math.round(1.9 * font.pixelSize)
                 horizontalAlignment: Text.AlignLeft
@@ -199,14 +201,14 @@ Rectangle {
         id: paragraph
         Item {
             id: paragraphBlock
-            readonly property string blockText: parent ? parent.blockText : ""
+            readonly property string blockText: parent ? parent.blockText : "" // qmllint disable type
             implicitHeight: body.implicitHeight + 10
             DhikrTextView {
                 id: body
                 width: parent.width
                 height: implicitHeight
                 text: paragraphBlock.blockText
-                fontSize: page.bodySize
+                fontSize: page.bodySize // qmllint disable unqualified
                 lineHeight: 1.95
                 alignment: Text.AlignJustify
                 emphasiseQuotes: false

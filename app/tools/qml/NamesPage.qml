@@ -113,11 +113,13 @@ Rectangle {
                         required property int index
                         required property string modelData
                         objectName: "nameTile" + (index + 1)
-                        width: grid.cell
-                        height: grid.cell
+                        // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                        // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                        width: grid.cell // qmllint disable unqualified
+                        height: grid.cell // qmllint disable unqualified
                         number: index + 1
                         name: modelData
-                        nameSize: names.fontSizeFor(modelData)
+                        nameSize: names.fontSizeFor(modelData) // qmllint disable unqualified
                     }
                 }
             }

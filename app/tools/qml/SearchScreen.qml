@@ -48,7 +48,8 @@ FocusScope {
     }
 
     Shortcut {
-        sequence: StandardKey.Find
+        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
+        sequence: StandardKey.Find // qmllint disable unqualified
         onActivated: {
             field.forceActiveFocus()
             field.selectAll()
@@ -163,8 +164,10 @@ FocusScope {
                 delegate: SearchResultRow {
                     width: ListView.view.width
                     focus: ListView.isCurrentItem
-                    onOpened: page.openHit(chapterHit, chapterNum, itemIndex, pageTitle)
-                    onLeftUpwards: field.forceActiveFocus()
+                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    onOpened: page.openHit(chapterHit, chapterNum, itemIndex, pageTitle) // qmllint disable unqualified
+                    onLeftUpwards: field.forceActiveFocus() // qmllint disable unqualified
                 }
             }
         }

@@ -29,13 +29,16 @@ SettingsCard {
         Repeater {
             model: card.themes
             ChoiceChip {
+                id: themeChip
                 required property var modelData
                 required property int index
                 objectName: "themeChip_" + index
                 iconCode: modelData.icon
                 label: AppRoot.english ? modelData.en : modelData.ar
                 selected: AppRoot.settings.theme === index
-                onClicked: card.editor.set("theme", index)
+                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                onClicked: card.editor.set("theme", themeChip.index) // qmllint disable unqualified
             }
         }
     }
@@ -59,15 +62,16 @@ SettingsCard {
         Repeater {
             model: card.editor.accentNames
             RowLayout {
+                id: swatchCell
                 required property string modelData
                 required property int index
                 spacing: 0
                 AccentSwatch {
-                    objectName: "swatch_" + modelData
-                    accentName: modelData
-                    swatchColour: card.editor.swatchColours[index]
-                    selected: AppRoot.settings.accent === index
-                    onClicked: card.editor.set("accent", index)
+                    objectName: "swatch_" + swatchCell.modelData
+                    accentName: swatchCell.modelData
+                    swatchColour: card.editor.swatchColours[swatchCell.index] // qmllint disable unqualified
+                    selected: AppRoot.settings.accent === swatchCell.index
+                    onClicked: card.editor.set("accent", swatchCell.index) // qmllint disable unqualified
                 }
                 Item { implicitWidth: 10 }
             }

@@ -39,7 +39,6 @@ T.Switch {
     }
 
     indicator: Rectangle {
-        id: track
         anchors.fill: parent
         radius: height / 2
         opacity: toggle.enabled ? 1 : 0.45
@@ -48,12 +47,11 @@ T.Switch {
         border.color: AppRoot.palette.outline
 
         Rectangle {
-            id: thumb
             width: 24
             height: 24
             radius: 12
-            y: (track.height - height) / 2
-            x: 4 + toggle.visualPosition * (track.width - width - 8)
+            y: (parent.height - height) / 2
+            x: 4 + toggle.visualPosition * (parent.width - width - 8)
             color: toggle.checked ? AppRoot.palette.switchThumbOn : AppRoot.palette.switchThumbOff
             Behavior on x {
                 enabled: !AppRoot.reduceMotion

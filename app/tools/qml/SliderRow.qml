@@ -112,7 +112,9 @@ Item {
                         height: 2
                         radius: 1
                         y: 1
-                        x: index / row.divisions * (parent.width - 2)
+                        // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                        // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                        x: index / row.divisions * (parent.width - 2) // qmllint disable unqualified
                         color: AppRoot.palette.onAccent
                         opacity: 0.6
                     }
@@ -139,24 +141,27 @@ Item {
                     border.color: AppRoot.palette.accentColour
                 }
 
-                // The value label on the thumb while it is held.
-                Rectangle {
+                // The value label on the thumb while it is held, on a pill drawn beneath it
+                // (nothing inside the handle may carry an id).
+                Text {
                     visible: slider.pressed
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.top
-                    anchors.bottomMargin: 8
-                    width: bubble.implicitWidth + 16
-                    height: bubble.implicitHeight + 8
-                    radius: height / 2
-                    color: AppRoot.palette.accentColour
-                    Text {
-                        id: bubble
-                        anchors.centerIn: parent
-                        text: row.valueText
-                        color: AppRoot.palette.onAccent
-                        font.family: Fonts.plex
-                        font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
-                        font.weight: 600
+                    anchors.bottomMargin: 8 + 4
+                    text: row.valueText
+                    color: AppRoot.palette.onAccent
+                    font.family: Fonts.plex
+                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.weight: 600
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.leftMargin: -8
+                        anchors.rightMargin: -8
+                        anchors.topMargin: -4
+                        anchors.bottomMargin: -4
+                        radius: height / 2
+                        color: AppRoot.palette.accentColour
                     }
                 }
             }

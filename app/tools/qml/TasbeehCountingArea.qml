@@ -56,7 +56,8 @@ T.AbstractButton {
         border.color: AppRoot.palette.accentColour
     }
 
-    contentItem: Item {
+    // Its named parts make this assignment immediate, not deferred: accepted, the area measures its height from them.
+    contentItem: Item { // qmllint disable deferred-property-id
         ColumnLayout {
             id: column
             anchors.centerIn: parent

@@ -109,16 +109,18 @@ Item {
                 required property int index
                 required property string modelData
                 width: phraseChip.implicitWidth
-                height: phraseStrip.height
+                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
+                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                height: phraseStrip.height // qmllint disable unqualified
                 TasbeehChip {
                     id: phraseChip
                     objectName: "tasbeehPhrase" + phraseCell.index
                     anchors.verticalCenter: parent.verticalCenter
                     label: phraseCell.modelData
-                    selected: phraseCell.index === counter.phraseIndex
-                    fontFamily: page.bodyFamily
+                    selected: phraseCell.index === counter.phraseIndex // qmllint disable unqualified
+                    fontFamily: page.bodyFamily // qmllint disable unqualified
                     fontSize: 16
-                    onClicked: counter.choosePhrase(phraseCell.index)
+                    onClicked: counter.choosePhrase(phraseCell.index) // qmllint disable unqualified
                 }
             }
         }
@@ -159,7 +161,7 @@ Item {
                     objectName: "tasbeehTarget" + modelData.value
                     label: modelData.label
                     selected: modelData.selected
-                    onClicked: counter.chooseTarget(modelData.value)
+                    onClicked: counter.chooseTarget(modelData.value) // qmllint disable unqualified
                 }
             }
             Item { Layout.fillWidth: true }
@@ -214,7 +216,8 @@ Item {
         }
     }
     Shortcut {
-        sequences: [StandardKey.Undo]
+        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
+        sequences: [StandardKey.Undo] // qmllint disable unqualified
         enabled: counter.canUndo && page.visible
         onActivated: counter.undo()
     }
