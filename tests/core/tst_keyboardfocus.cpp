@@ -1,14 +1,11 @@
 #include "core/keyboardfocus.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
+#include "quickharness.h"
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::QuickHarness;
 
 // Tab and Shift+Tab through long lists, as a keyboard user walks them: every row in
 // order, each brought into view, whatever the list built or recycled on the way.
@@ -17,6 +14,7 @@ class TestKeyboardFocus : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void walksEveryRowInOrder_data();
@@ -29,8 +27,9 @@ private:
     QString focused() const;
     QStringList walk(int presses, Qt::Key key);
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    QQuickWindow *window() const { return m_quick->window(); }
+
+    std::unique_ptr<QuickHarness> m_quick;
     std::unique_ptr<KeyboardFocus> m_focus;
     QQuickItem *m_item = nullptr;
     QList<QRectF> m_shownRects; // each focused control, in the list's own coordinates
@@ -67,15 +66,19 @@ QByteArray listScene(int rows, bool reuse, bool grid)
 
 } // namespace
 
+void TestKeyboardFocus::initTestCase()
+{
+    QuickHarness::prepare();
+}
+
 void TestKeyboardFocus::init()
 {
-    m_engine = std::make_unique<QQmlEngine>();
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(300, 420);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_quick = std::make_unique<QuickHarness>();
+    // English: the window does not mirror, so the scenes lie out as they are written.
+    QVERIFY(m_quick->settings().set(u"lang"_s, u"en"_s));
+    QVERIFY(m_quick->openWindow(QSize(300, 420)));
     m_focus = std::make_unique<KeyboardFocus>();
-    m_focus->follow(m_window.get());
+    m_focus->follow(window());
     m_shownRects.clear();
 }
 
@@ -84,26 +87,19 @@ void TestKeyboardFocus::cleanup()
     delete m_item;
     m_item = nullptr;
     m_focus.reset();
-    m_window.reset();
-    m_engine.reset();
+    m_quick.reset();
 }
 
+// The scene at its own size over the window's empty page stack.
 QQuickItem *TestKeyboardFocus::load(const QByteArray &qml)
 {
-    QQmlComponent component(m_engine.get());
-    component.setData(qml, QUrl(u"scene.qml"_s));
-    m_item = qobject_cast<QQuickItem *>(component.create());
-    if (!m_item) {
-        qWarning() << component.errors();
-        return nullptr;
-    }
-    m_item->setParentItem(m_window->contentItem());
+    m_item = m_quick->show(qml);
     return m_item;
 }
 
 QString TestKeyboardFocus::focused() const
 {
-    QQuickItem *item = m_window->activeFocusItem();
+    QQuickItem *item = window()->activeFocusItem();
     return item ? item->objectName() : QString();
 }
 
@@ -112,9 +108,9 @@ QStringList TestKeyboardFocus::walk(int presses, Qt::Key key)
     QStringList names;
     QQuickItem *list = m_item->findChild<QQuickItem *>(u"list"_s);
     for (int i = 0; i < presses; ++i) {
-        QTest::keyClick(m_window.get(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(window(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         names << focused();
-        QQuickItem *item = m_window->activeFocusItem();
+        QQuickItem *item = window()->activeFocusItem();
         if (item && list && list->isAncestorOf(item))
             m_shownRects << item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
     }
@@ -191,16 +187,16 @@ void TestKeyboardFocus::revealScrollsAPlainFlickable()
                  "  Rectangle { objectName: \"tall\"; activeFocusOnTab: true; y: 760; width: 50; height: 240 }\n"
                  "}\n"));
     m_item->findChild<QQuickItem *>(u"top"_s)->forceActiveFocus();
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTest::keyClick(window(), Qt::Key_Tab);
     QCOMPARE(focused(), u"low"_s);
     // Whole, with the margin to spare below it.
     QCOMPARE(m_item->property("contentY").toReal(), 750.0 + 12 - 200);
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTest::keyClick(window(), Qt::Key_Tab);
     QCOMPARE(focused(), u"tall"_s);
     // Taller than the view: from its top edge.
     QCOMPARE(m_item->property("contentY").toReal(), 760.0 - 12);
-    QTest::keyClick(m_window.get(), Qt::Key_Backtab);
-    QTest::keyClick(m_window.get(), Qt::Key_Backtab);
+    QTest::keyClick(window(), Qt::Key_Backtab);
+    QTest::keyClick(window(), Qt::Key_Backtab);
     QCOMPARE(focused(), u"top"_s);
     QCOMPARE(m_item->property("contentY").toReal(), 0.0);
 }

@@ -1,24 +1,17 @@
-#include "core/approot.h"
-#include "core/progressstore.h"
 #include "core/savenotice.h"
-#include "core/settingsstore.h"
 #include "platform/preferencesstore.h"
+
+#include "quickharness.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 // The message a user gets when changes stop reaching the disk.
 class TestSaveNotice : public QObject
@@ -26,12 +19,18 @@ class TestSaveNotice : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void text_data();
     void text();
     void onlyTheFirstFailureSpeaks();
     void failingStoreShowsTheBar_data();
     void failingStoreShowsTheBar();
 };
+
+void TestSaveNotice::initTestCase()
+{
+    QuickHarness::prepare();
+}
 
 void TestSaveNotice::text_data()
 {
@@ -94,28 +93,19 @@ void TestSaveNotice::failingStoreShowsTheBar()
     PreferencesStore prefs(dir.filePath(QStringLiteral("config/preferences.json")));
     QVERIFY(prefs.load());
 
-    qml_register_types_Nuralin();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    SettingsStore settings;
-    ProgressStore progress;
+    // The stores read from and write to that failing store, as the program's do.
+    QuickHarness quick;
+    SettingsStore &settings = quick.settings();
+    ProgressStore &progress = quick.progress();
     settings.loadSettings(&prefs);
     progress.loadProgress(&prefs);
-    auto *root = engine.singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
+    AppRoot *root = quick.root();
     QVERIFY(root);
-    root->attach(&settings, &progress, nullptr, nullptr, true);
     connect(&prefs, &PreferencesStore::writeFailed, root->saveNotice(), &SaveNotice::report);
 
-    QQuickWindow window;
-    window.resize(600, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Nuralin\nSaveProblemBar { notice: AppRoot.saveNotice; width: 560 }",
-                      QUrl(QStringLiteral("test.qml")));
-    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
-    QVERIFY2(bar, qPrintable(component.errorString()));
-    bar->setParentItem(window.contentItem());
+    QVERIFY(quick.openWindow(QSize(600, 400)));
+    QQuickItem *bar = quick.show("SaveProblemBar { notice: AppRoot.saveNotice; width: 560 }");
+    QVERIFY(bar);
     QVERIFY(!bar->isVisible());
 
     // The language switch is itself a change the store fails to save.
@@ -128,7 +118,7 @@ void TestSaveNotice::failingStoreShowsTheBar()
     auto *text = bar->findChild<QQuickItem *>(QStringLiteral("saveProblemText"));
     QVERIFY(text);
     QVERIFY2(text->property("text").toString().startsWith(prefix), qPrintable(text->property("text").toString()));
-    QCOMPARE(QAccessible::queryAccessibleInterface(bar.get())->role(), QAccessible::AlertMessage);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->role(), QAccessible::AlertMessage);
 
     // A screen reader's press dismisses it; the program went on all along.
     auto *dismiss = bar->findChild<QQuickItem *>(QStringLiteral("saveProblemDismiss"));

@@ -1,40 +1,24 @@
 // The reminders section of the settings screen as a keyboard user meets it: the rows'
 // texts, the switch, and the dial picker worked by keys, with the scheduler behind it
 // handing a recording service the new schedule.
-#include "core/approot.h"
-#include "core/contentloader.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
 #include "reminders/reminderidentity.h"
 #include "reminders/reminderscheduler.h"
 
+#include "quickharness.h"
 #include "recordingnotifications.h"
 
 #include <QAccessible>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 namespace {
 
-const char *wrapper = R"(
-import QtQuick
-import QtQuick.Controls
-import Nuralin
-ApplicationWindow {
-    width: 800
-    height: 1000
-    visible: true
-    LayoutMirroring.enabled: !AppRoot.english
-    LayoutMirroring.childrenInherit: true
+// The settings screen's editor and the reminders card it drives, filling the window's width.
+const char *scene = R"(
+Item {
     SettingsEditor {
         id: editor
         objectName: "editor"
@@ -70,97 +54,58 @@ private slots:
 
 private:
     bool open();
-    QQuickItem *find(const QString &objectName) const;
+    // The window's visual tree holds the overlay, where the time picker opens.
+    QQuickItem *find(const QString &objectName) const { return m_quick->find(objectName); }
     QObject *picker() const;
     void key(Qt::Key key, const QString &text = {});
+    SettingsStore *settings() const { return &m_quick->settings(); }
 
-    std::shared_ptr<const BookContent> m_book;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
+    std::unique_ptr<QuickHarness> m_quick;
     std::unique_ptr<RecordingNotifications> m_service;
     std::unique_ptr<ReminderScheduler> m_scheduler;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
 };
 
 void TestReminderRows::initTestCase()
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ContentLoadResult result = parseContent(file.readAll());
-    QVERIFY2(result.content, qPrintable(result.error));
-    m_book = result.content;
-    qml_register_types_Nuralin();
+    QuickHarness::prepare();
 }
 
 void TestReminderRows::init()
 {
-    m_settings = std::make_unique<SettingsStore>();
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2026, 3, 7); });
+    m_quick = std::make_unique<QuickHarness>(TestSupport::shippedBook(), [] { return QDate(2026, 3, 7); });
     m_service = std::make_unique<RecordingNotifications>();
     m_scheduler = std::make_unique<ReminderScheduler>(m_service.get(), reminderIdentity(), [] {
         return QDateTime(QDate(2026, 3, 7), QTime(10, 0), Qt::LocalTime);
     });
-    m_scheduler->followSettings(m_settings.get());
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
-    root->setReminders(m_scheduler.get());
+    m_scheduler->followSettings(settings());
+    QVERIFY(m_quick->root());
+    m_quick->root()->setReminders(m_scheduler.get());
 }
 
 void TestReminderRows::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
+    m_quick->closeWindow();
     m_scheduler.reset();
     m_service.reset();
-    m_progress.reset();
-    m_settings.reset();
+    m_quick.reset();
 }
 
 bool TestReminderRows::open()
 {
-    QQmlComponent component(m_engine.get());
-    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/ReminderRowsTest.qml")));
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    if (!m_window) {
-        qWarning() << component.errors();
-        return false;
-    }
-    m_window->requestActivate();
-    return QTest::qWaitForWindowExposed(m_window.get());
-}
-
-QQuickItem *TestReminderRows::find(const QString &objectName) const
-{
-    std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
-        if (item->objectName() == objectName)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = search(child))
-                return found;
-        }
-        return nullptr;
-    };
-    // The dialog lives in the window's overlay, which is not below the content item.
-    return search(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
-                                                        : m_window->contentItem());
+    return m_quick->openWindow(QSize(800, 1000)) && m_quick->show(scene, QSizeF(800, 1000));
 }
 
 QObject *TestReminderRows::picker() const
 {
-    return m_window->findChild<QObject *>(QStringLiteral("timePicker"));
+    return m_quick->window()->findChild<QObject *>(QStringLiteral("timePicker"));
 }
 
 void TestReminderRows::key(Qt::Key key, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(m_window.get(), &press);
-    QCoreApplication::sendEvent(m_window.get(), &release);
+    QCoreApplication::sendEvent(m_quick->window(), &press);
+    QCoreApplication::sendEvent(m_quick->window(), &release);
 }
 
 void TestReminderRows::rowsShowTheSettings_data()
@@ -183,7 +128,7 @@ void TestReminderRows::rowsShowTheSettings()
     QFETCH(QString, evening);
     QFETCH(QString, note);
 
-    m_settings->update([&](Settings &s) {
+    settings()->update([&](Settings &s) {
         s.lang = english ? u"en"_s : u"ar"_s;
         s.rM = true;
     });
@@ -206,15 +151,15 @@ void TestReminderRows::switchStoresAndReschedules()
     QQuickItem *toggle = find("reminderSwitchE");
     toggle->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Space, u" "_s);
-    QVERIFY(m_settings->rE());
-    QCOMPARE(m_settings->tE(), 17 * 60);
+    QVERIFY(settings()->rE());
+    QCOMPARE(settings()->tE(), 17 * 60);
     QVERIFY(passes.wait(2000));
     QCOMPARE(m_service->calls.first(), u"setUp"_s);
     QCOMPARE(m_service->pending.size(), 21); // 17:00 today is still ahead of 10:00
     QCOMPARE(find("reminderSubtitleE")->property("text").toString(), u"كل يوم الساعة ٥:٠٠ م"_s);
 
     key(Qt::Key_Return);
-    QVERIFY(!m_settings->rE());
+    QVERIFY(!settings()->rE());
     QVERIFY(passes.wait(2000));
     QVERIFY(m_service->pending.isEmpty());
 }
@@ -232,7 +177,7 @@ void TestReminderRows::keyboardEntryStoresTheTime()
     QFETCH(bool, english);
     QFETCH(QStringList, typed);
 
-    m_settings->update([&](Settings &s) {
+    settings()->update([&](Settings &s) {
         s.lang = english ? u"en"_s : u"ar"_s;
         s.rM = true;
     });
@@ -248,8 +193,8 @@ void TestReminderRows::keyboardEntryStoresTheTime()
         key(Qt::Key_unknown, digit);
     key(Qt::Key_Return);
 
-    QCOMPARE(m_settings->tM(), 465);
-    QVERIFY(m_settings->rM());
+    QCOMPARE(settings()->tM(), 465);
+    QVERIFY(settings()->rM());
     QVERIFY(passes.wait(2000));
     QCOMPARE(m_service->pending.size(), 20);
     QCOMPARE(m_service->pending.value(1001).instant.toLocalTime().time(), QTime(7, 45));
@@ -260,12 +205,12 @@ void TestReminderRows::keyboardEntryStoresTheTime()
 
 void TestReminderRows::escapeChangesNothing()
 {
-    m_settings->update([](Settings &s) { s.rS = true; });
+    settings()->update([](Settings &s) { s.rS = true; });
     QVERIFY(open());
     QCoreApplication::processEvents(); // the pass that turning sleep on asked for
     m_service->calls.clear();
     QSignalSpy passes(m_scheduler.get(), &ReminderScheduler::passFinished);
-    QSignalSpy changes(m_settings.get(), &SettingsStore::changed);
+    QSignalSpy changes(settings(), &SettingsStore::changed);
     find("reminderTimeS")->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Space, u" "_s);
     QVERIFY(QTest::qWaitFor([&] { return picker()->property("opened").toBool(); }));
@@ -274,7 +219,7 @@ void TestReminderRows::escapeChangesNothing()
     key(Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !picker()->property("visible").toBool(); }));
     QTest::qWait(50);
-    QCOMPARE(m_settings->tS(), 22 * 60 + 30);
+    QCOMPARE(settings()->tS(), 22 * 60 + 30);
     QCOMPARE(changes.size(), 0);
     QCOMPARE(passes.size(), 0);
     QVERIFY(m_service->calls.isEmpty());
@@ -292,7 +237,7 @@ void TestReminderRows::escapeChangesNothing()
 
 void TestReminderRows::arrowsAndDialNameTheTime()
 {
-    QVERIFY(m_settings->set("lang", "en"));
+    QVERIFY(settings()->set("lang", "en"));
     QVERIFY(open());
     find("reminderTimeM")->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
@@ -312,14 +257,14 @@ void TestReminderRows::arrowsAndDialNameTheTime()
     key(Qt::Key_Space, u" "_s);
     find("timePickerOk")->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
-    QCOMPARE(m_settings->tM(), 20 * 60 + 29);
-    QVERIFY(!m_settings->rM()); // the time changes; the reminder stays off
+    QCOMPARE(settings()->tM(), 20 * 60 + 29);
+    QVERIFY(!settings()->rM()); // the time changes; the reminder stays off
 }
 
 void TestReminderRows::pickerIsRightToLeftInArabic()
 {
     for (bool english : {false, true}) {
-        QVERIFY(m_settings->set("lang", english ? "en" : "ar"));
+        QVERIFY(settings()->set("lang", english ? "en" : "ar"));
         QVERIFY(open());
         find("reminderTimeM")->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
@@ -333,7 +278,7 @@ void TestReminderRows::pickerIsRightToLeftInArabic()
         QCOMPARE(x("timePickerOk") > x("timePickerCancel"), english);
         QCOMPARE(find("amButton")->property("text").toString(), english ? u"AM"_s : u"ص"_s);
         key(Qt::Key_Escape);
-        m_window.reset();
+        m_quick->closeWindow();
     }
 }
 

@@ -111,7 +111,7 @@ public:
         m_assets = std::move(assets);
     }
 
-    // Shows the window: its mirroring follows the language, like the program's frame.
+    // Shows the window: its colour and mirroring follow the settings, like the program's frame.
     bool openWindow(QSize size = QSize(800, 900), Navigation navigation = Navigation::Stack)
     {
         root();
@@ -274,6 +274,7 @@ Window {
     property bool recordPushes: false
     property var pushes: []
     property alias stack: stack
+    color: AppRoot.palette.background
     LayoutMirroring.enabled: !AppRoot.english
     LayoutMirroring.childrenInherit: true
     function openPage(url, props) {

@@ -1,25 +1,14 @@
 // The tasbeeh page as drawn: where the count, the check mark, the phrase and its
 // ornament rule land (measured in the rendered pixels), the whole counter in view in
 // small windows, and the undo that follows a cleared count.
-#include "core/approot.h"
-#include "core/contentloader.h"
-#include "core/fonts.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
+#include "quickharness.h"
 
-#include <QFile>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTest>
 
 #include <cmath>
 #include <functional>
 
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 class TestTasbeehPage : public QObject
 {
@@ -42,10 +31,10 @@ private slots:
 
 private:
     bool open(int width, int height);
-    // Searches the visual tree: delegates of repeaters and lists have no object parent to find them by.
+    // Breadth first through the visual tree, for an item known by what it is rather than by name.
     QQuickItem *findItem(const std::function<bool(QQuickItem *)> &match) const
     {
-        QList<QQuickItem *> queue{m_window->contentItem()};
+        QList<QQuickItem *> queue{m_quick->window()->contentItem()};
         while (!queue.isEmpty()) {
             QQuickItem *item = queue.takeFirst();
             if (match(item))
@@ -54,10 +43,7 @@ private:
         }
         return nullptr;
     }
-    QQuickItem *find(const QString &name) const
-    {
-        return findItem([&](QQuickItem *item) { return item->objectName() == name; });
-    }
+    QQuickItem *find(const QString &name) const { return m_quick->find(name); }
     QRectF inWindow(const QQuickItem *item) const
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -65,69 +51,38 @@ private:
     // The bounding box of the pixels within `area` whose colour is close to `colour`.
     static QRect ink(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40);
     QColor paletteColour(const char *member) const;
+    SettingsStore &settings() { return m_quick->settings(); }
+    ProgressStore &progress() { return m_quick->progress(); }
 
-    std::shared_ptr<const BookContent> m_book;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    AppRoot *m_root = nullptr;
+    std::unique_ptr<QuickHarness> m_quick;
 };
 
 void TestTasbeehPage::initTestCase()
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    registerFonts(QStringLiteral(NURALIN_DATA_DIR "/assets/fonts"));
-    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ContentLoadResult result = parseContent(file.readAll());
-    QVERIFY2(result.content, qPrintable(result.error));
-    m_book = result.content;
-    qml_register_types_Nuralin();
+    QuickHarness::prepare();
 }
 
 void TestTasbeehPage::init()
 {
-    m_settings = std::make_unique<SettingsStore>();
-    m_settings->update([](Settings &s) { s.reduceMotion = true; });
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(m_root);
-    m_root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
+    m_quick = std::make_unique<QuickHarness>();
+    settings().update([](Settings &s) { s.reduceMotion = true; });
 }
 
 void TestTasbeehPage::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
-    m_progress.reset();
-    m_settings.reset();
+    m_quick.reset();
 }
 
+// The page alone in a window of that size, on the theme's background as in the program.
 bool TestTasbeehPage::open(int width, int height)
 {
-    QQmlComponent component(m_engine.get());
-    component.setData(QStringLiteral("import QtQuick\nimport Nuralin\nWindow { width: %1; height: %2; visible: true\n"
-                                     "  color: AppRoot.palette.background\n"
-                                     "  LayoutMirroring.enabled: !AppRoot.english; LayoutMirroring.childrenInherit: true\n"
-                                     "  TasbeehPage { anchors.fill: parent } }")
-                          .arg(width)
-                          .arg(height)
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/TasbeehPageTest.qml")));
-    if (!component.isReady()) {
-        qWarning() << component.errors();
-        return false;
-    }
-    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    return m_window && QTest::qWaitForWindowExposed(m_window.get());
+    return m_quick->openWindow(QSize(width, height), QuickHarness::Navigation::Recorded)
+            && m_quick->open(QStringLiteral("TasbeehPage"));
 }
 
 QColor TestTasbeehPage::paletteColour(const char *member) const
 {
-    return m_root->palette()->property(member).value<QColor>();
+    return m_quick->root()->palette()->property(member).value<QColor>();
 }
 
 QRect TestTasbeehPage::ink(const QImage &image, const QRect &area, const QColor &colour, int tolerance)
@@ -160,16 +115,16 @@ void TestTasbeehPage::countSitsInTheMiddleOfTheDial()
     QFETCH(bool, english);
     QFETCH(int, count);
     if (english)
-        QVERIFY(m_settings->set("lang", "en"));
+        QVERIFY(settings().set("lang", "en"));
     if (count >= 1000)
-        m_progress->setTasbeehTarget(0);
+        progress().setTasbeehTarget(0);
     for (int i = 0; i < count; ++i)
-        m_progress->tasbeehTap();
+        progress().tasbeehTap();
     QVERIFY(open(800, 900));
     QQuickItem *dial = find("tasbeehDial");
     QVERIFY(dial);
     const QRectF d = inWindow(dial);
-    const QImage image = m_window->grabWindow();
+    const QImage image = m_quick->window()->grabWindow();
     const QPointF centre = d.center();
     const qreal r = d.width() / 2;
     const QRect inner(int(centre.x() - 0.5 * r), int(centre.y() - 0.5 * r), int(r), int(r));
@@ -185,10 +140,10 @@ void TestTasbeehPage::countSitsInTheMiddleOfTheDial()
 void TestTasbeehPage::checkMarkBelowTheCountInsideTheDial()
 {
     for (int i = 0; i < 33; ++i)
-        m_progress->tasbeehTap();
+        progress().tasbeehTap();
     QVERIFY(open(800, 900));
     const QRectF d = inWindow(find("tasbeehDial"));
-    const QImage image = m_window->grabWindow();
+    const QImage image = m_quick->window()->grabWindow();
     const QPointF centre = d.center();
     const qreal ring = 0.56 * d.width() / 2;
     const QRect inner(int(centre.x() - ring), int(centre.y() - ring), int(2 * ring), int(2 * ring));
@@ -234,15 +189,15 @@ void TestTasbeehPage::ruleJustBelowThePhrase()
 {
     QFETCH(int, phrase);
     QFETCH(double, textScale);
-    m_progress->setTasbeehPhrase(phrase);
-    m_settings->update([&](Settings &s) { s.textScale = textScale; });
+    progress().setTasbeehPhrase(phrase);
+    settings().update([&](Settings &s) { s.textScale = textScale; });
     QVERIFY(open(800, 1000));
     QQuickItem *text = find("tasbeehPhrase");
     QQuickItem *rule = findItem([](QQuickItem *item) {
         return QByteArray(item->metaObject()->className()).startsWith("OrnamentRule");
     });
     QVERIFY(text && rule);
-    const QImage image = m_window->grabWindow();
+    const QImage image = m_quick->window()->grabWindow();
     const QRect phraseInk = ink(image, inWindow(text).toAlignedRect().adjusted(0, 0, 0, 40), paletteColour("verseText"), 60);
     const QRect ruleInk = ink(image, inWindow(rule).toAlignedRect(), paletteColour("ornament"), 80);
     QVERIFY(!phraseInk.isEmpty() && !ruleInk.isEmpty());
@@ -267,7 +222,7 @@ void TestTasbeehPage::smallWindowsShowTheWholeCounter()
     QFETCH(bool, english);
     QFETCH(QSize, window);
     if (english)
-        QVERIFY(m_settings->set("lang", "en"));
+        QVERIFY(settings().set("lang", "en"));
     QVERIFY(open(window.width(), window.height()));
     QQuickItem *area = find("tasbeehCountingArea");
     QVERIFY(area);
@@ -299,9 +254,9 @@ void TestTasbeehPage::clearedCountComesBackWithUndo()
 {
     QFETCH(QString, control);
     QFETCH(bool, byKey);
-    QVERIFY(m_settings->set("lang", "en"));
+    QVERIFY(settings().set("lang", "en"));
     for (int i = 0; i < 12; ++i)
-        m_progress->tasbeehTap();
+        progress().tasbeehTap();
     QVERIFY(open(800, 900));
     QQuickItem *bar = find("undoSnackBar");
     QVERIFY(bar);
@@ -310,19 +265,19 @@ void TestTasbeehPage::clearedCountComesBackWithUndo()
     QQuickItem *button = find(control);
     QVERIFY(button);
     QMetaObject::invokeMethod(button, "clicked");
-    QCOMPARE(m_progress->tasbeehCount(), 0);
+    QCOMPARE(progress().tasbeehCount(), 0);
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->property("message").toString(), QStringLiteral("Count of 12 cleared"));
 
     if (byKey) {
-        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_quick->window(), Qt::Key_Z, Qt::ControlModifier);
     } else {
         QQuickItem *undo = find("undoButton");
         QVERIFY(undo);
         QMetaObject::invokeMethod(undo, "clicked");
     }
-    QCOMPARE(m_progress->tasbeehCount(), 12);
-    QCOMPARE(m_progress->tasbeehTotal(), 12);
+    QCOMPARE(progress().tasbeehCount(), 12);
+    QCOMPARE(progress().tasbeehTotal(), 12);
     QTRY_VERIFY(!bar->isVisible());
 }
 

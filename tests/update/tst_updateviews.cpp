@@ -5,72 +5,29 @@
 // With NURALIN_UPDATE_SCREENSHOTS set to a folder, screenshots() also writes the home
 // and settings pages in a few states, both languages, light and dark, for a person to
 // look at (run it under Xvfb with the xcb platform).
-#include "core/approot.h"
-#include "core/contentloader.h"
-#include "core/fonts.h"
-#include "core/progressstore.h"
-#include "core/settingsstore.h"
 #include "update/updatecontroller.h"
 
 #include "fakes.h"
+#include "quickharness.h"
 #include "updatefixtures.h"
 
 #include <QAccessible>
 #include <QDir>
-#include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace UpdateFixtures;
-
-extern void qml_register_types_Nuralin();
+using TestSupport::QuickHarness;
 
 namespace {
 
-const char *wrapper = R"(
-import QtQuick
+// The home screen's banner above the settings screen's updates row.
+const char *elements = R"(
 import QtQuick.Layouts
-import Nuralin
-Window {
-    id: window
-    width: 700
-    height: 900
-    visible: true
-    property string pageName
-    LayoutMirroring.enabled: !AppRoot.english
-    LayoutMirroring.childrenInherit: true
-    color: AppRoot.palette.background
-    QtObject {
-        id: recorder
-        property int depth: 1
-        function push(page, props) { return null }
-    }
-    Loader {
-        id: loader
-        objectName: "pageLoader"
-        anchors.fill: parent
-        focus: true
-    }
-    Component {
-        id: elements
-        ColumnLayout {
-            spacing: 0
-            UpdateBanner { Layout.fillWidth: true }
-            SettingsCard { UpdatesTile {} }
-        }
-    }
-    Component.onCompleted: {
-        Navigator.stack = recorder
-        if (pageName === "")
-            loader.sourceComponent = elements
-        else
-            loader.setSource(pageName + ".qml")
-    }
+ColumnLayout {
+    spacing: 0
+    UpdateBanner { Layout.fillWidth: true }
+    SettingsCard { UpdatesTile {} }
 }
 )";
 
@@ -99,34 +56,22 @@ private slots:
 private:
     void drive(UpdateState state, const QString &how = {});
     QQuickWindow *open(const QString &page = {});
-    QQuickItem *find(const QString &objectName) const;
+    QQuickItem *find(const QString &objectName) const { return m_quick->find(objectName); }
     QString textOf(const QString &objectName) const;
     bool shown(const QString &objectName) const;
 
-    std::shared_ptr<const BookContent> m_book;
     KeyPair m_key;
     ScriptedHttp m_http;
     RecordingLauncher m_launcher;
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<UpdateController> m_controller;
-    std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<ProgressStore> m_progress;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QuickHarness> m_quick;
 };
 
 void TestUpdateViews::initTestCase()
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QFile file(QStringLiteral(NURALIN_SOURCE_DIR "/assets/data/dalmeer.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const ContentLoadResult result = parseContent(file.readAll());
-    QVERIFY2(result.content, qPrintable(result.error));
-    m_book = result.content;
+    QuickHarness::prepare();
     m_key = KeyPair::generate();
-    registerFonts(QStringLiteral(NURALIN_SOURCE_DIR "/assets/fonts"));
-    qml_register_types_Nuralin();
 }
 
 void TestUpdateViews::init()
@@ -141,23 +86,15 @@ void TestUpdateViews::init()
     services.tempDir = m_temp->path();
     m_controller = std::make_unique<UpdateController>(config({m_key.publicKey}), services);
 
-    m_settings = std::make_unique<SettingsStore>();
-    m_progress = std::make_unique<ProgressStore>([] { return QDate(2025, 3, 7); });
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    auto *root = m_engine->singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
-    QVERIFY(root);
-    root->attach(m_settings.get(), m_progress.get(), nullptr, m_book, true);
-    root->setUpdates(m_controller.get());
+    m_quick = std::make_unique<QuickHarness>();
+    QVERIFY(m_quick->root());
+    m_quick->root()->setUpdates(m_controller.get());
 }
 
 void TestUpdateViews::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
+    m_quick.reset();
     m_controller.reset();
-    m_progress.reset();
-    m_settings.reset();
     m_temp.reset();
 }
 
@@ -201,39 +138,15 @@ void TestUpdateViews::drive(UpdateState state, const QString &how)
     QCOMPARE(m_controller->state(), state);
 }
 
+// A page of the program, or with none named the banner and the updates row by
+// themselves; pages they would open are only recorded.
 QQuickWindow *TestUpdateViews::open(const QString &page)
 {
-    QQmlComponent component(m_engine.get());
-    component.setData(wrapper, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/UpdateViewsTest.qml")));
-    if (!component.isReady()) {
-        qWarning() << component.errors();
+    if (!m_quick->openWindow(QSize(700, 900), QuickHarness::Navigation::Recorded))
         return nullptr;
-    }
-    QObject *object = component.createWithInitialProperties({{"pageName", page}});
-    m_window.reset(qobject_cast<QQuickWindow *>(object));
-    if (!m_window)
-        qWarning() << "not a window:" << object << component.errors();
-    if (m_window) {
-        m_window->requestActivate();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return nullptr;
-    }
-    return m_window.get();
-}
-
-QQuickItem *TestUpdateViews::find(const QString &objectName) const
-{
-    // The visual tree: items made by a Loader are not QObject children of the window.
-    const std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
-        if (item->objectName() == objectName)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = walk(child))
-                return found;
-        }
-        return nullptr;
-    };
-    return m_window ? walk(m_window->contentItem()) : nullptr;
+    const bool opened = page.isEmpty() ? m_quick->show(elements, QSizeF(700, 900)) != nullptr
+                                       : m_quick->open(page) != nullptr;
+    return opened ? m_quick->window() : nullptr;
 }
 
 QString TestUpdateViews::textOf(const QString &objectName) const
@@ -284,7 +197,7 @@ void TestUpdateViews::bannerFollowsTheState()
     QFETCH(bool, button);
     QFETCH(QString, line);
 
-    m_settings->update([english](Settings &s) { s.lang = english ? "en" : "ar"; });
+    m_quick->settings().update([english](Settings &s) { s.lang = english ? "en" : "ar"; });
     QVERIFY(open());
     drive(state, how);
 
@@ -346,7 +259,7 @@ void TestUpdateViews::tileFollowsTheState()
     QFETCH(QString, subtitle);
     QFETCH(QString, control);
 
-    m_settings->update([english](Settings &s) { s.lang = english ? "en" : "ar"; });
+    m_quick->settings().update([english](Settings &s) { s.lang = english ? "en" : "ar"; });
     QVERIFY(open());
     drive(state, how);
 
@@ -368,13 +281,13 @@ void TestUpdateViews::tileFollowsTheState()
 
 void TestUpdateViews::checkIsWorkedByTheKeyboard()
 {
-    m_settings->update([](Settings &s) { s.lang = "en"; });
+    m_quick->settings().update([](Settings &s) { s.lang = "en"; });
     QVERIFY(open());
     QQuickItem *check = find("checkButton");
     QVERIFY(check);
     check->forceActiveFocus(Qt::TabFocusReason);
     QVERIFY(check->hasActiveFocus());
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_quick->window(), Qt::Key_Space);
     QCOMPARE(m_controller->state(), UpdateState::checking);
     QCOMPARE(m_http.requests, QList<QUrl>{QUrl("https://localhost/nuralin/latest.json")});
     // While the check runs there is no second one to start.
@@ -384,13 +297,13 @@ void TestUpdateViews::checkIsWorkedByTheKeyboard()
 
 void TestUpdateViews::updateNowIsWorkedByTheKeyboard()
 {
-    m_settings->update([](Settings &s) { s.lang = "ar"; });
+    m_quick->settings().update([](Settings &s) { s.lang = "ar"; });
     QVERIFY(open());
     drive(UpdateState::available);
     QTRY_VERIFY(shown("updateNowButton"));
     QQuickItem *button = find("updateNowButton");
     button->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_quick->window(), Qt::Key_Return);
     QCOMPARE(m_controller->state(), UpdateState::downloading);
     QCOMPARE(m_http.requests.last(), QUrl("https://localhost/nuralin/i"));
     QTRY_VERIFY(shown("updateProgressLine"));
@@ -399,7 +312,7 @@ void TestUpdateViews::updateNowIsWorkedByTheKeyboard()
 
 void TestUpdateViews::failedDownloadHidesTheBannerAndExplainsInTheRow()
 {
-    m_settings->update([](Settings &s) { s.lang = "en"; });
+    m_quick->settings().update([](Settings &s) { s.lang = "en"; });
     QVERIFY(open());
     drive(UpdateState::failed, "checksum");
     QTRY_VERIFY(!find("updateBanner")->isVisible());
@@ -429,7 +342,7 @@ void TestUpdateViews::screenshots()
             for (const char *theme : {"day", "night"}) {
                 cleanup();
                 init();
-                m_settings->update([&](Settings &s) {
+                m_quick->settings().update([&](Settings &s) {
                     s.lang = english ? "en" : "ar";
                     s.theme = QString::fromLatin1(theme) == "day" ? ReadingTheme::Day : ReadingTheme::Night;
                     s.reduceMotion = true;
@@ -444,7 +357,7 @@ void TestUpdateViews::screenshots()
                 QTest::qWait(400);
                 const QString file = QStringLiteral("%1/%2-%3-%4.png")
                         .arg(folder, QString::fromLatin1(shot.name), english ? "en" : "ar", QString::fromLatin1(theme));
-                QVERIFY(m_window->grabWindow().save(file));
+                QVERIFY(m_quick->window()->grabWindow().save(file));
             }
         }
     }
