@@ -100,12 +100,9 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     services.reminders = program->reminders.get();
     program->startup = std::make_unique<Startup>(&program->settings, &program->progress, services);
 
-    QEventLoop waitForLoads;
-    QObject::connect(program->startup.get(), &Startup::loaded, &waitForLoads, &QEventLoop::quit);
     program->startup->run();
-    if (!program->startup->finished())
-        waitForLoads.exec();
 
+    // While the worker parses the book: what does not need it, fonts first (they cost most).
     registerFonts(assetDir + QStringLiteral("/fonts"));
     if (platform.appearance)
         platform.appearance->start();
@@ -118,6 +115,11 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     program->engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *program->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    QEventLoop waitForLoads;
+    QObject::connect(program->startup.get(), &Startup::loaded, &waitForLoads, &QEventLoop::quit);
+    if (!program->startup->finished())
+        waitForLoads.exec();
 
     // The module registers lazily on first import; AppRoot is needed before that.
     qml_register_types_Nuralin();
