@@ -71,6 +71,14 @@ void AppRoot::showPalette(const PaletteColours &colours)
 
 AppRoot::~AppRoot() = default;
 
+void AppRoot::setWindowCovered(bool covered)
+{
+    if (covered == m_windowCovered)
+        return;
+    m_windowCovered = covered;
+    emit windowCoveredChanged();
+}
+
 void AppRoot::setReminders(ReminderScheduler *reminders)
 {
     if (m_reminders == reminders)

@@ -41,6 +41,8 @@ class AppRoot : public QObject
     Q_PROPERTY(bool english READ english NOTIFY languageChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY motionChanged)
     Q_PROPERTY(bool ripplesEnabled READ ripplesEnabled NOTIFY motionChanged)
+    // The main window wholly covered by others, where the desktop tells: motion pauses.
+    Q_PROPERTY(bool windowCovered READ windowCovered NOTIFY windowCoveredChanged)
     Q_PROPERTY(qreal uiTextScale READ uiTextScale NOTIFY uiTextScaleChanged)
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
@@ -81,6 +83,8 @@ public:
     bool reduceMotion() const { return m_reduceMotion; }
     bool ripplesEnabled() const { return m_ripplesEnabled; }
     qreal uiTextScale() const { return m_uiTextScale; }
+    bool windowCovered() const { return m_windowCovered; }
+    void setWindowCovered(bool covered);
     bool contentOk() const { return m_contentOk; }
     QString downloadUrl() const;
     UpdateController *updates() const { return m_updates; }
@@ -99,6 +103,7 @@ signals:
     void languageChanged();
     void motionChanged();
     void uiTextScaleChanged();
+    void windowCoveredChanged();
     void updatesChanged();
     void remindersChanged();
     void featuresChanged();
@@ -125,6 +130,7 @@ private:
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;
     qreal m_uiTextScale = 1.0;
+    bool m_windowCovered = false;
     SaveNotice m_saveNotice;
     Features m_features;
     Features m_inert;

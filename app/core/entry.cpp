@@ -15,6 +15,7 @@
 #include "platform/preferencesstore.h"
 #include "platform/runtimelayout.h"
 #include "platform/scenegraphbackend.h"
+#include "platform/windowcover.h"
 #include "platform/systemappearance.h"
 #include "reading/counterfeedback.h"
 #include "reading/dhikrsharing.h"
@@ -150,6 +151,13 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return nullptr;
+    if (WindowCover *cover = platform.windowCover.get()) {
+        QObject::connect(cover, &WindowCover::coveredChanged, root, [root, window](QWindow *changed, bool covered) {
+            if (changed == window)
+                root->setWindowCovered(covered);
+        });
+        cover->watch(window);
+    }
     QObject::connect(window, &QQuickWindow::frameSwapped, program->startup.get(),
                      [program] { program->startup->rootShown(); }, Qt::SingleShotConnection);
     if (qEnvironmentVariableIsSet("NURALIN_QUIT_AFTER_FIRST_FRAME")) {

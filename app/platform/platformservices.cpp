@@ -8,6 +8,7 @@
 #include "platform/processlauncher.h"
 #include "platform/shareservices.h"
 #include "platform/systemappearance.h"
+#include "platform/windowcover.h"
 #include "platform/systemservices.h"
 #include "platform/qt/desktophaptics.h"
 #include "platform/qt/desktopprocesslauncher.h"
@@ -91,5 +92,8 @@ void registerDesktopServices(PlatformServices &services, const ServiceOptions &o
     });
     registerService(QStringLiteral("process launcher"), [&] {
         services.processes = std::make_unique<DesktopProcessLauncher>();
+    });
+    registerService(QStringLiteral("window cover"), [&] {
+        services.windowCover = SystemServices::makeWindowCover();
     });
 }

@@ -16,6 +16,7 @@ class ProcessLauncher;
 class ShareSheet;
 class SystemAppearance;
 class UrlLauncher;
+class WindowCover;
 
 // Makes one HTTP client; the update steps take a fresh one for each request.
 using HttpClientFactory = std::function<std::unique_ptr<HttpClient>()>;
@@ -37,6 +38,7 @@ struct PlatformServices {
     TickVoiceFactory tickVoices;
     HttpClientFactory newHttpClient;
     std::unique_ptr<ProcessLauncher> processes;
+    std::unique_ptr<WindowCover> windowCover; // null where the desktop does not tell
 
     PlatformServices();
     ~PlatformServices();

@@ -17,6 +17,7 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/shareservices.h
   ${NURALIN_SUBDIR}/clipboardservice.h
   ${NURALIN_SUBDIR}/scenegraphbackend.h ${NURALIN_SUBDIR}/scenegraphbackend.cpp
+  ${NURALIN_SUBDIR}/windowcover.h
   ${NURALIN_SUBDIR}/qt/desktophaptics.h ${NURALIN_SUBDIR}/qt/desktophaptics.cpp
   ${NURALIN_SUBDIR}/qt/desktopurllauncher.h ${NURALIN_SUBDIR}/qt/desktopurllauncher.cpp
   ${NURALIN_SUBDIR}/qt/mailsharesheet.h ${NURALIN_SUBDIR}/qt/mailsharesheet.cpp
@@ -33,6 +34,7 @@ list(APPEND CORE_LINUX_SOURCES
 list(APPEND APP_LINUX_SOURCES
   ${NURALIN_SUBDIR}/linux/linuxservices.cpp
   ${NURALIN_SUBDIR}/linux/portalappearance.h ${NURALIN_SUBDIR}/linux/portalappearance.cpp
+  ${NURALIN_SUBDIR}/linux/x11windowcover.h ${NURALIN_SUBDIR}/linux/x11windowcover.cpp
 )
 list(APPEND APP_WINDOWS_SOURCES
   ${NURALIN_SUBDIR}/windows/windowsservices.cpp

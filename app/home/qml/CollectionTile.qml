@@ -84,7 +84,7 @@ PressFeedback {
                         sceneKey: tile.collection.sceneKey || "" // qmllint disable unqualified
                         dark: tile.darkTheme // qmllint disable unqualified
                         mirrored: AppRoot.english
-                        animated: tile.offView === 0 // qmllint disable unqualified
+                        animated: tile.offView === 0 && !AppRoot.windowCovered // qmllint disable unqualified
                         reduceMotion: AppRoot.reduceMotion
                     }
 

@@ -1,12 +1,14 @@
 #include "platform/systemservices.h"
 
 #include "platform/linux/portalappearance.h"
+#include "platform/linux/x11windowcover.h"
 #include "platform/qt/mailsharesheet.h"
 #include "platform/linux/agentnotificationservice.h"
 #include "platform/linux/autostartentry.h"
 #include "reminders/reminderschedulefile.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <stdexcept>
 
 std::unique_ptr<NotificationService> SystemServices::makeNotifications()
@@ -29,4 +31,12 @@ std::unique_ptr<ShareSheet> SystemServices::makeShareSheet(UrlLauncher *launcher
 {
     // Linux desktops have no share sheet: the text goes to the user's mail composer.
     return std::make_unique<MailShareSheet>(launcher);
+}
+
+std::unique_ptr<WindowCover> SystemServices::makeWindowCover()
+{
+    // Wayland keeps what covers a window to the compositor.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return std::make_unique<X11WindowCover>();
 }

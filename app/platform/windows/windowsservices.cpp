@@ -1,6 +1,7 @@
 #include "platform/systemservices.h"
 
 #include "platform/qt/mailsharesheet.h"
+#include "platform/windowcover.h"
 #include "platform/windows/toastnotificationservice.h"
 #include "platform/windows/windowsappearance.h"
 
@@ -18,4 +19,10 @@ std::unique_ptr<ShareSheet> SystemServices::makeShareSheet(UrlLauncher *launcher
 {
     // Until the Windows share UI is wired in, sharing goes to the mail composer as on Linux.
     return std::make_unique<MailShareSheet>(launcher);
+}
+
+std::unique_ptr<WindowCover> SystemServices::makeWindowCover()
+{
+    // The desktop composes every window and tells no program when it is covered.
+    return nullptr;
 }

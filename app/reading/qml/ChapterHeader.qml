@@ -42,7 +42,7 @@ Item {
             sceneKey: header.sceneKey // qmllint disable unqualified
             dark: AppRoot.palette.isDark
             mirrored: AppRoot.english
-            animated: true
+            animated: !AppRoot.windowCovered
             reduceMotion: AppRoot.reduceMotion
         }
     }

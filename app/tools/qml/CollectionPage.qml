@@ -42,7 +42,7 @@ Rectangle {
                     sceneKey: collection.sceneKey
                     dark: AppRoot.palette.isDark
                     mirrored: AppRoot.english
-                    animated: true
+                    animated: !AppRoot.windowCovered
                     reduceMotion: AppRoot.reduceMotion
                 }
 
