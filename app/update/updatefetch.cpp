@@ -17,6 +17,16 @@ QString statusFailure(int status)
 {
     return NetError{QStringLiteral("http-") + QString::number(status)}.text();
 }
+
+// Every outcome closes the exchange forcibly before it is reported: nothing of a
+// request outlives its answer.
+void closeRequest(std::unique_ptr<HttpResponse> &response, std::unique_ptr<HttpClient> &client)
+{
+    if (response)
+        response->abort();
+    response.reset();
+    client.reset();
+}
 } // namespace
 
 SmallDocumentFetch::SmallDocumentFetch(HttpClientFactory newClient, QStringList hostAllowList,
@@ -66,11 +76,7 @@ void SmallDocumentFetch::complete(const Failure &failure)
 {
     if (!m_done)
         return;
-    // Close the client forcibly in every outcome, then report.
-    if (m_response)
-        m_response->abort();
-    m_response.reset();
-    m_client.reset();
+    closeRequest(m_response, m_client);
     Done done = std::move(m_done);
     m_done = nullptr;
     const QByteArray body = failure ? QByteArray() : std::exchange(m_body, {});
@@ -136,10 +142,7 @@ void VerifiedDownload::complete(const Failure &failure)
 {
     if (!m_done)
         return;
-    if (m_response)
-        m_response->abort();
-    m_response.reset();
-    m_client.reset();
+    closeRequest(m_response, m_client);
     if (m_file) {
         if (failure)
             m_file->discard();
