@@ -476,6 +476,14 @@ def flow_tasbeeh(exe, config_dir):
         program.screenshot_if_asked()
         program.press(area)
         find_where(program, lambda n: n.name == N.TASBEEH_NEXT_ROUND and is_showing(n), "the next round")
+        # Reset clears the count, and the snack bar's Undo gives it back, both by their names.
+        counted = area.name
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.TASBEEH_RESET
+                                 and is_showing(n), "the Reset button"))
+        wait_for(lambda: area.name == N.tasbeeh_area(0), timeout=10, what="the count to be cleared")
+        program.press(find_where(program, lambda n: n.getRoleName() == "push button" and n.name == N.UNDO
+                                 and is_showing(n), "the snack bar's Undo button"))
+        wait_for(lambda: area.name == counted, timeout=10, what="Undo to give the count back")
 
 
 def flow_settings(exe, config_dir):

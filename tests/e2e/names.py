@@ -66,6 +66,8 @@ TASBEEH_ROUND_DONE = "Round 1 complete"
 TASBEEH_DIAL_DONE = "Complete"
 TASBEEH_TOTAL = "Total 33"
 TASBEEH_NEXT_ROUND = "of 33 • round 2"
+TASBEEH_RESET = "Reset"
+UNDO = "Undo"
 
 SETTINGS = {"ar": "الإعدادات", "en": "Settings"}
 LANGUAGE_SWITCH = {"ar": "لغة التطبيق / App Language", "en": "App Language / لغة التطبيق"}
