@@ -34,6 +34,9 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <chrono>
+#include <cstdio>
+
 extern void qml_register_types_Nuralin();
 
 namespace {
@@ -161,9 +164,14 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     QObject::connect(window, &QQuickWindow::frameSwapped, program->startup.get(),
                      [program] { program->startup->rootShown(); }, Qt::SingleShotConnection);
     if (qEnvironmentVariableIsSet("NURALIN_QUIT_AFTER_FIRST_FRAME")) {
-        // Used by the start-up benchmark: the process ends once the user would see the window.
-        QObject::connect(window, &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        // Used by the start-up benchmark: it reads the wall clock of the first frame (the
+        // time the process takes to end is no part of starting), and the process ends.
+        QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "first frame at %lld us\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+            QCoreApplication::quit();
+        }, Qt::SingleShotConnection);
     }
     return window;
 }
