@@ -98,19 +98,26 @@ int main(int argc, char **argv)
                 qlonglong(keys.size()), total);
 
     // An animation step of a moving compact tile: its fixed layers are kept, only the
-    // moving element is painted and the upper layer blended over it.
+    // moving element is painted between them, into the tile's own picture.
     std::printf("animation step of a moving tile at 414x135, median of %d steps\n", runs);
     const QSizeF tile(414, 135);
     for (const QString &key : std::as_const(keys)) {
         if (!sceneMoves(key))
             continue;
-        SceneImageCache cache;
-        cache.image(key, false, 0, tile, 1, false);
+        // The item's own picture: cleared and painted again at each step, as the item does.
+        QImage picture(tile.toSize(), QImage::Format_ARGB32_Premultiplied);
+        SceneLayerCache cache;
+        auto step = [&](double t) {
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            cache.paint(painter, key, false, t, tile, 1, false);
+        };
+        step(0);
         std::vector<double> steps;
         for (int i = 1; i <= runs; ++i) {
             QElapsedTimer clock;
             clock.start();
-            cache.image(key, false, double(i) / 336, tile, 1, false);
+            step(double(i) / 336);
             steps.push_back(clock.nsecsElapsed() / 1e6);
         }
         std::printf("  %-12s %6.3f ms\n", qPrintable(key), median(steps));

@@ -19,7 +19,7 @@ qint64 monotonicMs()
 
 } // namespace
 
-QImage SceneImageCache::blankImage() const
+QImage SceneLayerCache::blankImage() const
 {
     const QSize pixels(qMax(1, qCeil(m_size.width() * m_dpr)), qMax(1, qCeil(m_size.height() * m_dpr)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -28,37 +28,26 @@ QImage SceneImageCache::blankImage() const
     return image;
 }
 
-const QImage &SceneImageCache::image(const QString &key, bool dark, double t, QSizeF size, qreal dpr,
-                                     bool mirrored)
+void SceneLayerCache::paint(QPainter &painter, const QString &key, bool dark, double t, QSizeF size, qreal dpr,
+                            bool mirrored)
 {
-    const bool moves = sceneMoves(key);
-    // A still scene looks the same for every t: keep one picture for all of them.
-    if (!moves)
-        t = 0;
-    const bool sameLayers = m_valid && key == m_key && dark == m_dark && mirrored == m_mirrored
-        && size == m_size && dpr == m_dpr;
-    if (sameLayers && t == m_t)
-        return m_image;
-
-    m_key = key;
-    m_dark = dark;
-    m_mirrored = mirrored;
-    m_size = size;
-    m_dpr = dpr;
-    m_t = t;
-    m_valid = true;
     ++m_renders;
-
-    if (!moves) {
+    if (!sceneMoves(key)) {
+        // A still scene is painted once into the item's picture; nothing to keep.
         m_below = m_above = QImage();
-        m_image = blankImage();
-        QPainter p(&m_image);
-        paintScene(p, key, dark, t, size, mirrored);
+        m_key.clear();
+        paintScene(painter, key, dark, 0, size, mirrored);
         ++m_fullRenders;
-        return m_image;
+        return;
     }
-
-    if (!sameLayers || m_below.isNull()) {
+    const bool sameLayers = !m_below.isNull() && key == m_key && dark == m_dark && mirrored == m_mirrored
+        && size == m_size && dpr == m_dpr;
+    if (!sameLayers) {
+        m_key = key;
+        m_dark = dark;
+        m_mirrored = mirrored;
+        m_size = size;
+        m_dpr = dpr;
         m_below = blankImage();
         QPainter below(&m_below);
         paintSceneLayer(below, key, dark, t, size, mirrored, SceneLayer::Below);
@@ -68,11 +57,10 @@ const QImage &SceneImageCache::image(const QString &key, bool dark, double t, QS
         paintSceneLayer(above, key, dark, t, size, mirrored, SceneLayer::Above);
         ++m_fullRenders;
     }
-    m_image = m_below.copy();
-    QPainter p(&m_image);
-    paintSceneLayer(p, key, dark, t, size, mirrored, SceneLayer::Moving);
-    p.drawImage(QPointF(0, 0), m_above);
-    return m_image;
+    const QRectF whole(QPointF(0, 0), size);
+    painter.drawImage(whole, m_below);
+    paintSceneLayer(painter, key, dark, t, size, mirrored, SceneLayer::Moving);
+    painter.drawImage(whole, m_above);
 }
 
 SceneView::SceneView(QQuickItem *parent)
@@ -266,6 +254,5 @@ void SceneView::paint(QPainter *painter)
     if (logical.isEmpty())
         return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QImage &picture = m_cache.image(m_key, m_dark, m_t, logical, dpr, m_mirrored);
-    painter->drawImage(QRectF(QPointF(0, 0), logical), picture);
+    m_cache.paint(*painter, m_key, m_dark, m_t, logical, dpr, m_mirrored);
 }

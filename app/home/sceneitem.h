@@ -9,31 +9,28 @@
 
 class QQuickWindow;
 
-// The last picture of a scene, painted again only when something that shows in it
-// changes: the key, the darkness, the pixel size, the mirroring, or t for scenes
-// that move. For a moving scene it keeps the layers below and above the moving
-// element, so a new t costs one small element and a blend instead of the whole
-// landscape.
-class SceneImageCache
+// Paints a scene into the item's own picture. For a moving scene it keeps the layers
+// below and above the moving element, painted again only when something in them
+// changes (the key, the darkness, the pixel size, the mirroring), so a new t costs one
+// small element and two blends instead of the whole landscape. The item's picture is
+// the only composite: a second one kept here would cost a full-size image per tile.
+class SceneLayerCache
 {
 public:
-    const QImage &image(const QString &key, bool dark, double t, QSizeF size, qreal dpr, bool mirrored);
-    // How many pictures have been made (not fetched from the cache), and how many of
-    // those had to paint the whole landscape or its fixed layers.
+    void paint(QPainter &painter, const QString &key, bool dark, double t, QSizeF size, qreal dpr, bool mirrored);
+    // How many pictures have been painted, and how many of those had to paint the
+    // whole landscape or its fixed layers.
     int renderCount() const { return m_renders; }
     int fullRenderCount() const { return m_fullRenders; }
 
 private:
     QImage blankImage() const;
 
-    QImage m_image;
     QImage m_below;
     QImage m_above;
     QString m_key;
     bool m_dark = false;
     bool m_mirrored = false;
-    bool m_valid = false;
-    double m_t = -1;
     QSizeF m_size;
     qreal m_dpr = 0;
     int m_renders = 0;
@@ -135,5 +132,5 @@ private:
     qint64 m_runningSince = 0;   // monotonic ms when the current run began
     QTimer m_stepTimer;
     QPointer<QQuickWindow> m_window;
-    SceneImageCache m_cache;
+    SceneLayerCache m_cache;
 };

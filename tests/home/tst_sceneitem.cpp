@@ -24,6 +24,18 @@ QImage paintDirectly(const QString &key, bool dark, double t, QSizeF size, qreal
     return image;
 }
 
+// What an item's picture would show after the cache painted into it.
+QImage paintThrough(SceneLayerCache &cache, const QString &key, bool dark, double t, QSizeF size, qreal dpr,
+                    bool mirrored)
+{
+    QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    cache.paint(p, key, dark, t, size, dpr, mirrored);
+    return image;
+}
+
 int maxDifference(const QImage &a, const QImage &b)
 {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -93,10 +105,9 @@ void TestSceneItem::layeredPictureMatchesTheWholePainting()
     QFETCH(bool, mirrored);
     QFETCH(qreal, dpr);
     const QSizeF size(414, 135);
-    SceneImageCache cache;
+    SceneLayerCache cache;
     for (double t : {0.0, 0.37, 1.0}) {
-        const QImage layered = cache.image(key, dark, t, size, dpr, mirrored);
-        QCOMPARE(layered.devicePixelRatio(), dpr);
+        const QImage layered = paintThrough(cache, key, dark, t, size, dpr, mirrored);
         // Keeping the upper layers in an image of their own rounds a little differently.
         const int diff = maxDifference(layered, paintDirectly(key, dark, t, size, dpr, mirrored));
         QVERIFY2(diff <= 3, qPrintable(QStringLiteral("t %1: %2").arg(t).arg(diff)));
@@ -105,32 +116,34 @@ void TestSceneItem::layeredPictureMatchesTheWholePainting()
 
 void TestSceneItem::cacheRepaintsOnlyWhatShows()
 {
-    SceneImageCache cache;
+    SceneLayerCache cache;
     const QSizeF size(400, 135);
-    cache.image("night", false, 0.2, size, 1, false);
+    paintThrough(cache, "night", false, 0.2, size, 1, false);
     QCOMPARE(cache.renderCount(), 1);
     QCOMPARE(cache.fullRenderCount(), 1);
-
-    cache.image("night", false, 0.2, size, 1, false);
-    QCOMPARE(cache.renderCount(), 1);
 
     // A new t for a moving scene repaints only the moving element over the kept layers.
-    cache.image("night", false, 0.25, size, 1, false);
-    QCOMPARE(cache.renderCount(), 2);
+    paintThrough(cache, "night", false, 0.25, size, 1, false);
+    paintThrough(cache, "night", false, 0.3, size, 1, false);
+    QCOMPARE(cache.renderCount(), 3);
     QCOMPARE(cache.fullRenderCount(), 1);
 
-    // Anything else that shows redoes the whole picture.
-    cache.image("night", true, 0.25, size, 1, false);
-    cache.image("night", true, 0.25, size, 1, true);
-    cache.image("night", true, 0.25, QSizeF(400, 160), 1, true);
-    cache.image("night", true, 0.25, QSizeF(400, 160), 2, true);
-    cache.image("prayer", true, 0.25, QSizeF(400, 160), 2, true);
+    // Anything else that shows redoes the fixed layers.
+    paintThrough(cache, "night", true, 0.3, size, 1, false);
+    paintThrough(cache, "night", true, 0.3, size, 1, true);
+    paintThrough(cache, "night", true, 0.3, QSizeF(400, 160), 1, true);
+    paintThrough(cache, "night", true, 0.3, QSizeF(400, 160), 2, true);
     QCOMPARE(cache.renderCount(), 7);
-    QCOMPARE(cache.fullRenderCount(), 6);
+    QCOMPARE(cache.fullRenderCount(), 5);
 
-    // A still scene is the same picture for every t.
-    cache.image("prayer", true, 0.9, QSizeF(400, 160), 2, true);
-    QCOMPARE(cache.renderCount(), 7);
+    // A still scene keeps no layers: it is painted whole, into the item's picture only.
+    paintThrough(cache, "prayer", true, 0.3, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.fullRenderCount(), 6);
+    // And a moving one after it builds its layers again.
+    paintThrough(cache, "night", true, 0.3, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.fullRenderCount(), 7);
+    paintThrough(cache, "night", true, 0.35, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.fullRenderCount(), 7);
 }
 
 void TestSceneItem::runsOnlyWhenAnimatedAndMotionAllowed_data()
