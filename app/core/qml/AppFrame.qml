@@ -62,6 +62,14 @@ Item {
                                  ripples.addRipple(point.position.x, point.position.y)
         }
 
+        // The mouse's back button, wherever the pointer is. Up here it is seen even while
+        // a page change runs, when the stack swallows every press meant for its pages.
+        TapHandler {
+            acceptedButtons: Qt.BackButton
+            enabled: stack.depth > 1
+            onTapped: frame.goBack()
+        }
+
         // Window-sized only while a ripple runs: a painted layer holds a pixmap of its
         // own size, and an empty one would hold a window's worth from the first frame on.
         TapRippleOverlay {
@@ -85,11 +93,5 @@ Item {
         onActivated: frame.goBack()
         // Where the platform's Back key is Alt+Left itself, both entries match it.
         onActivatedAmbiguously: frame.goBack()
-    }
-    // The mouse's back button, wherever the pointer is.
-    TapHandler {
-        acceptedButtons: Qt.BackButton
-        enabled: stack.depth > 1
-        onTapped: frame.goBack()
     }
 }
