@@ -37,6 +37,12 @@ int main(int argc, char *argv[])
     Win32Host::attachConsole();
     Win32Host::ComScope com;
 #endif
+    // Checking the module is the longest step before it loads, and needs nothing the
+    // application object sets up: it starts now and is collected before the load.
+    const QString checkedEarly = RuntimeLayout::forExecutableDir(ModuleCheck::executableDir()).modulePath();
+    std::future<QString> earlyCheck =
+            ModuleCheck::problemLater(checkedEarly, ModuleDigest::size, ModuleDigest::sha256Hex);
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("nuralin"));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(HostWindow::title));
@@ -45,14 +51,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(NURALIN_APP_ID));
 
     const RuntimeLayout layout = RuntimeLayout::current();
-    QIcon icon;
-    for (const QString &file : layout.iconFiles())
-        icon.addFile(file);
-    QGuiApplication::setWindowIcon(icon);
 
     // Loaded by absolute path and never unloaded while the engine lives.
     const QString modulePath = layout.modulePath();
-    const QString damage = ModuleCheck::problem(modulePath, ModuleDigest::size, ModuleDigest::sha256Hex);
+    const QString damage = modulePath == checkedEarly
+            ? earlyCheck.get()
+            : ModuleCheck::problem(modulePath, ModuleDigest::size, ModuleDigest::sha256Hex);
     if (!damage.isEmpty())
         return moduleFailure(modulePath, damage);
     SingleInstance instance(RuntimeLayout::configFolder());
@@ -90,5 +94,13 @@ int main(int argc, char *argv[])
     // The root has its background colour and has produced its scene: showing it now
     // draws the first frame straight away, with no blank flash.
     window->show();
+    // The icon only decorates the frame, and reading it loads the image plugins: it
+    // follows the first frame instead of delaying it.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [files = layout.iconFiles()] {
+        QIcon icon;
+        for (const QString &file : files)
+            icon.addFile(file);
+        QGuiApplication::setWindowIcon(icon);
+    }, Qt::SingleShotConnection);
     return app.exec();
 }
