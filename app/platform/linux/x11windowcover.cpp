@@ -37,8 +37,10 @@ void X11WindowCover::watch(QWindow *window)
     const auto id = static_cast<xcb_window_t>(window->winId());
     m_windows.insert(id, window);
     const uint32_t mask = XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    xcb_change_window_attributes(m_connection, id, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(m_connection);
+    // Waited for: the server orders requests only within one connection, and what
+    // covers the window next comes on Qt's. Once this returns, no change is missed.
+    const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(m_connection, id, XCB_CW_EVENT_MASK, &mask);
+    std::free(xcb_request_check(m_connection, cookie));
 }
 
 void X11WindowCover::readEvents()
