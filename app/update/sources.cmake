@@ -14,5 +14,6 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/UpdateBanner.qml
+  ${NURALIN_SUBDIR}/qml/UpdateCard.qml
   ${NURALIN_SUBDIR}/qml/UpdatesTile.qml
 )

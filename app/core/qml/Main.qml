@@ -29,18 +29,9 @@ ApplicationWindow {
     // Tab walks every row of a list, and what takes the focus is scrolled into view.
     Component.onCompleted: KeyboardFocus.follow(window)
 
+    // By file name, so only the screen shown is compiled.
     Loader {
         anchors.fill: parent
-        sourceComponent: AppRoot.contentOk ? appFrame : errorScreen
-    }
-
-    Component {
-        id: errorScreen
-        ContentErrorScreen {}
-    }
-
-    Component {
-        id: appFrame
-        AppFrame {}
+        source: AppRoot.contentOk ? "AppFrame.qml" : "ContentErrorScreen.qml"
     }
 }

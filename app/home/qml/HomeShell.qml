@@ -4,7 +4,8 @@ import Nuralin
 
 // The five tabs. A tab page is built the first time it is shown (the first frame
 // needs only the home page) and then kept alive, so each keeps its scroll position
-// and state while the user is elsewhere.
+// and state while the user is elsewhere. Pages are named by file, not inline
+// components, so a page is not even compiled before it is first shown.
 Item {
     id: shell
     objectName: "homeShell"
@@ -42,11 +43,11 @@ Item {
                 opacity: progress
                 y: (1 - progress) * 8
 
-                Loader { active: shell.visited[0]; sourceComponent: Component { HomePage {} } }
-                Loader { active: shell.visited[1]; sourceComponent: Component { IndexPage {} } }
-                Loader { active: shell.visited[2]; sourceComponent: Component { TasbeehPage {} } }
-                Loader { active: shell.visited[3]; sourceComponent: Component { ArticlesPage {} } }
-                Loader { active: shell.visited[4]; sourceComponent: Component { FavouritesPage {} } }
+                Loader { active: shell.visited[0]; source: "HomePage.qml" }
+                Loader { active: shell.visited[1]; source: "IndexPage.qml" }
+                Loader { active: shell.visited[2]; source: "TasbeehPage.qml" }
+                Loader { active: shell.visited[3]; source: "ArticlesPage.qml" }
+                Loader { active: shell.visited[4]; source: "FavouritesPage.qml" }
             }
         }
 
