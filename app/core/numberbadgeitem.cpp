@@ -15,7 +15,7 @@ QColor withAlpha(QColor c, qreal opacity)
 } // namespace
 
 NumberBadgeItem::NumberBadgeItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }

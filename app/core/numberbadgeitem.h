@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
@@ -9,7 +9,7 @@ class QPainterPath;
 
 // The eight-pointed star behind a remembrance's number: tinted while open, solid
 // once done. The number or check mark is drawn over it by NumberBadge.qml.
-class NumberBadgeItem : public QQuickPaintedItem
+class NumberBadgeItem : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -31,7 +31,7 @@ QPainterPath backdropShape(const QSizeF &size, qreal radius)
 } // namespace
 
 StarLattice::StarLattice(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
 
 // The backdrop of a page header: a diagonal gradient box with rounded bottom corners
 // and a faint lattice of eight-pointed stars over it.
-class StarLattice : public QQuickPaintedItem
+class StarLattice : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 #include <QTextLayout>
 
 GlowText::GlowText(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
     , m_layout(new QTextLayout)
 {
     setAntialiasing(true);
@@ -98,7 +98,7 @@ int GlowText::extent() const
 
 void GlowText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedImageItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         relayout();
 }

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,7 +13,7 @@ class QTextLayout;
 // `extent` on every side: the text is laid out in width − 2 × extent and is
 // `contentHeight` high. Lines advance by pixel size × lineHeight; lines beyond
 // maximumLineCount are left out.
-class GlowText : public QQuickPaintedItem
+class GlowText : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -64,7 +64,7 @@ void SceneLayerCache::paint(QPainter &painter, const QString &key, bool dark, do
 }
 
 SceneView::SceneView(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     m_stepTimer.setSingleShot(true);
     m_stepTimer.setTimerType(Qt::PreciseTimer);
@@ -223,18 +223,18 @@ bool SceneView::eventFilter(QObject *watched, QEvent *event)
     // window's flag is already up to date when they are delivered.
     if (watched == m_window && event->type() == QEvent::Expose)
         updateRunning();
-    return QQuickPaintedItem::eventFilter(watched, event);
+    return PaintedImageItem::eventFilter(watched, event);
 }
 
 void SceneView::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PaintedImageItem::componentComplete();
     updateRunning();
 }
 
 void SceneView::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    PaintedImageItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged)
         updateRunning();
     else if (change == ItemSceneChange)
@@ -243,7 +243,7 @@ void SceneView::itemChange(ItemChange change, const ItemChangeData &value)
 
 void SceneView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedImageItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
 }

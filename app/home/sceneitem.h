@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -48,7 +48,7 @@ private:
 // whenever the moving element has travelled half a pixel (sceneStepsPerLeg), driven
 // by a plain timer. An animation would keep the render loop drawing 60 frames a
 // second for a cloud that moves one pixel a second.
-class SceneView : public QQuickPaintedItem
+class SceneView : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -4,20 +4,20 @@
 #include "core/themepalette.h"
 
 DhikrTextView::DhikrTextView(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }
 
 void DhikrTextView::classBegin()
 {
-    QQuickPaintedItem::classBegin();
+    PaintedImageItem::classBegin();
     m_completed = false;
 }
 
 void DhikrTextView::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PaintedImageItem::componentComplete();
     m_completed = true;
     rebuild();
 }
@@ -145,7 +145,7 @@ void DhikrTextView::relayout()
 
 void DhikrTextView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedImageItem::geometryChange(newGeometry, oldGeometry);
     if (m_completed && !qFuzzyCompare(newGeometry.width(), oldGeometry.width()))
         relayout();
 }

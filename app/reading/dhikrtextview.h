@@ -6,7 +6,7 @@
 #include "core/themepalette.h"
 
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -21,7 +21,7 @@
 //       alignment: Text.AlignJustify; fontSetting: settings.font
 //       palette: AppRoot.palette; fonts: Fonts
 //   }
-class DhikrTextView : public QQuickPaintedItem
+class DhikrTextView : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -126,20 +126,20 @@ void HeadingBannerLayout::paint(QPainter *painter, QPointF topLeft) const
 }
 
 HeadingBanner::HeadingBanner(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }
 
 void HeadingBanner::classBegin()
 {
-    QQuickPaintedItem::classBegin();
+    PaintedImageItem::classBegin();
     m_completed = false;
 }
 
 void HeadingBanner::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PaintedImageItem::componentComplete();
     m_completed = true;
     rebuild();
 }
@@ -208,7 +208,7 @@ void HeadingBanner::relayout()
 
 void HeadingBanner::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedImageItem::geometryChange(newGeometry, oldGeometry);
     if (m_completed && !qFuzzyCompare(newGeometry.width(), oldGeometry.width()))
         relayout();
 }

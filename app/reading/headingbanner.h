@@ -6,7 +6,7 @@
 #include "core/themepalette.h"
 
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QTextLayout>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<QTextLayout> m_text;
 };
 
-class HeadingBanner : public QQuickPaintedItem
+class HeadingBanner : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

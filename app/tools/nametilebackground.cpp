@@ -101,7 +101,7 @@ QImage blurredShadow(const QImage &image, qreal sigma)
 }
 
 NameTileBackground::NameTileBackground(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }

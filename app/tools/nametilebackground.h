@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
@@ -11,7 +11,7 @@ class QPainter;
 // soft drop shadow and an eight-pointed star watermark. The item reaches `shadowMargin`
 // past the tile on every side so the shadow has room; lay it out with
 // `anchors.margins: -shadowMargin`.
-class NameTileBackground : public QQuickPaintedItem
+class NameTileBackground : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -14,7 +14,7 @@ QColor withAlpha(QColor c, qreal opacity)
 } // namespace
 
 OrnamentRule::OrnamentRule(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
     setImplicitSize(180, 14);

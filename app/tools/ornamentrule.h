@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "core/paintedimageitem.h"
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
 
 // A thin rule that fades out at both ends with a small eight-pointed star in its
 // middle; 180 × 14 unless sized otherwise.
-class OrnamentRule : public QQuickPaintedItem
+class OrnamentRule : public PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -17,7 +17,7 @@ QImage canvas(int w, int h, QColor fill)
     return image;
 }
 
-QImage renderItem(QQuickPaintedItem &item, QColor background)
+QImage renderItem(PaintedImageItem &item, QColor background)
 {
     QImage image = canvas(int(item.width()), int(item.height()), background);
     QPainter painter(&image);

@@ -53,7 +53,7 @@ struct Ink
     QRect bounds;
 };
 
-QImage render(QQuickPaintedItem &item)
+QImage render(PaintedImageItem &item)
 {
     QImage image(qMax(1, int(std::ceil(item.width()))), qMax(1, int(std::ceil(item.height()))),
                  QImage::Format_ARGB32_Premultiplied);
