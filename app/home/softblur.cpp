@@ -23,30 +23,29 @@ std::array<int, 3> boxWidths(qreal sigma)
     return widths;
 }
 
-// One box pass along a line of `count` pixels `stride` words apart.
+// One box pass along a line of `count` pixels `stride` words apart. The line is copied
+// between `radius` transparent pixels on each side, so the running sum needs no edge
+// tests, and the rounded division by the box width is a multiplication by its
+// reciprocal: exact here, where sums stay below 2^8 · width and widths below 4096.
 void boxLine(quint32 *line, int count, int stride, int radius, std::vector<quint32> &scratch)
 {
-    scratch.resize(count);
-    for (int i = 0; i < count; ++i)
-        scratch[i] = line[i * stride];
     const int width = 2 * radius + 1;
-    int sum[4] = {0, 0, 0, 0};
-    const auto add = [&](int i, int sign) {
-        if (i < 0 || i >= count)
-            return;
-        const quint32 p = scratch[i];
-        sum[0] += sign * int(p >> 24);
-        sum[1] += sign * int((p >> 16) & 0xff);
-        sum[2] += sign * int((p >> 8) & 0xff);
-        sum[3] += sign * int(p & 0xff);
-    };
-    for (int i = -radius; i < radius; ++i)
-        add(i, 1);
+    scratch.assign(std::size_t(count + 2 * radius + 1), 0);
+    quint32 *padded = scratch.data();
+    for (int i = 0; i < count; ++i)
+        padded[radius + i] = line[i * stride];
+    const quint64 reciprocal = ((quint64(1) << 32) + quint64(width) - 1) / quint64(width);
+    const quint32 half = quint32(width / 2);
+    const auto divide = [&](quint32 sum) { return quint32((quint64(sum + half) * reciprocal) >> 32); };
+    quint32 a = 0, r = 0, g = 0, b = 0;
+    const auto add = [&](quint32 p) { a += p >> 24; r += (p >> 16) & 0xff; g += (p >> 8) & 0xff; b += p & 0xff; };
+    const auto sub = [&](quint32 p) { a -= p >> 24; r -= (p >> 16) & 0xff; g -= (p >> 8) & 0xff; b -= p & 0xff; };
+    for (int i = 0; i < 2 * radius; ++i)
+        add(padded[i]);
     for (int i = 0; i < count; ++i) {
-        add(i + radius, 1);
-        const auto channel = [&](int s) { return quint32((s + width / 2) / width); };
-        line[i * stride] = (channel(sum[0]) << 24) | (channel(sum[1]) << 16) | (channel(sum[2]) << 8) | channel(sum[3]);
-        add(i - radius, -1);
+        add(padded[i + 2 * radius]);
+        line[i * stride] = (divide(a) << 24) | (divide(r) << 16) | (divide(g) << 8) | divide(b);
+        sub(padded[i]);
     }
 }
 

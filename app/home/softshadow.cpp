@@ -5,9 +5,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QMutex>
 #include <QSGNinePatchNode>
 
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <tuple>
 
 SoftShadow::SoftShadow(QQuickItem *parent)
     : QQuickItem(parent)
@@ -85,6 +89,31 @@ SliceGeometry sliceGeometry(QSizeF shape, qreal cornerRadius, qreal blur)
     return g;
 }
 
+// Tiles share their shadow's picture: a sliced shadow does not depend on the tile's
+// size, so the same colour, corners, blur and pixel ratio give the same small image,
+// blurred once rather than once per tile. Render threads of several windows may ask.
+using SliceKey = std::tuple<QRgb, qreal, qreal, qreal, int>;
+
+QImage sharedSlice(const SliceKey &key, const std::function<QImage()> &make)
+{
+    static QMutex mutex;
+    static std::deque<std::pair<SliceKey, QImage>> recent; // a handful: themes and sizes in use
+    constexpr std::size_t kept = 8;
+    {
+        QMutexLocker lock(&mutex);
+        for (const auto &[k, image] : recent) {
+            if (k == key)
+                return image;
+        }
+    }
+    QImage image = make();
+    QMutexLocker lock(&mutex);
+    recent.emplace_front(key, image);
+    if (recent.size() > kept)
+        recent.pop_back();
+    return image;
+}
+
 } // namespace
 
 SoftShadow::Slices SoftShadow::shadowSlices(QSizeF shape, const QColor &color, qreal cornerRadius, qreal blur,
@@ -95,20 +124,24 @@ SoftShadow::Slices SoftShadow::shadowSlices(QSizeF shape, const QColor &color, q
     slices.corner = g.corner;
     slices.canvas = g.canvas;
     slices.full = g.full;
-    QImage image((g.canvas * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(dpr, dpr);
-        QPainterPath path;
-        const qreal e = g.extent;
-        path.addRoundedRect(QRectF(e, e, g.canvas.width() - 2 * e, g.canvas.height() - 2 * e), g.radius, g.radius);
-        p.fillPath(path, color);
-    }
-    blurImage(image, g.sigma * dpr);
-    image.setDevicePixelRatio(dpr);
-    slices.image = image;
+    const auto make = [&] {
+        QImage image((g.canvas * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(dpr, dpr);
+            QPainterPath path;
+            const qreal e = g.extent;
+            path.addRoundedRect(QRectF(e, e, g.canvas.width() - 2 * e, g.canvas.height() - 2 * e), g.radius,
+                                g.radius);
+            p.fillPath(path, color);
+        }
+        blurImage(image, g.sigma * dpr);
+        image.setDevicePixelRatio(dpr);
+        return image;
+    };
+    slices.image = g.sliced ? sharedSlice({color.rgba(), g.radius, blur, dpr, g.corner}, make) : make();
     return slices;
 }
 
