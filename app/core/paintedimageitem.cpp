@@ -63,7 +63,11 @@ QSGNode *PaintedImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData
         m_stale = false;
         ++m_paints;
     }
-    node->setRect(boundingRect());
-    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    // Pixel for pixel, as QQuickPaintedItem shows its pixmap: a picture stretched over
+    // an item a fraction of a pixel wider or narrower would be resampled on every frame
+    // the software renderer draws it, which scrolling a page of tiles pays for each tile.
+    const QSize texture = node->texture()->textureSize();
+    node->setRect(QRectF(0, 0, texture.width() / dpr, texture.height() / dpr));
+    node->setFiltering(QSGTexture::Nearest);
     return node;
 }
