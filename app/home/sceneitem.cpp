@@ -241,13 +241,6 @@ void SceneView::itemChange(ItemChange change, const ItemChangeData &value)
         watchWindow(value.window);
 }
 
-void SceneView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    PaintedImageItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
-}
-
 void SceneView::paint(QPainter *painter)
 {
     const QSizeF logical = size();
