@@ -30,11 +30,14 @@
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTranslator>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 #include <cstdio>
 
 extern void qml_register_types_Nuralin();
@@ -106,27 +109,36 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 
     program->startup->run();
 
-    // While the worker parses the book: what does not need it, fonts first (they cost most).
-    registerFonts(assetDir + QStringLiteral("/fonts"));
-    if (platform.appearance)
-        platform.appearance->start();
-    if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&program->qtArabic);
-
     chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AccessibleControl::install();
     program->engine = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *program->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The module registers lazily on first import; AppRoot is needed before that.
+    qml_register_types_Nuralin();
+    // The engine's loader thread compiles the first screen and loads the style's
+    // plugins while this thread does what follows; creating it later finds them ready.
+    std::vector<std::unique_ptr<QQmlComponent>> firstScreen;
+    for (const char *file : {"Main.qml", "AppFrame.qml", "HomeShell.qml", "HomePage.qml"}) {
+        firstScreen.push_back(std::make_unique<QQmlComponent>(
+                &engine, QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/") + QLatin1String(file)),
+                QQmlComponent::Asynchronous));
+    }
+
+    // While the worker parses the book and the engine compiles: what needs neither,
+    // fonts first (they cost most).
+    registerFonts(assetDir + QStringLiteral("/fonts"));
+    if (platform.appearance)
+        platform.appearance->start();
+    if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&program->qtArabic);
 
     QEventLoop waitForLoads;
     QObject::connect(program->startup.get(), &Startup::loaded, &waitForLoads, &QEventLoop::quit);
     if (!program->startup->finished())
         waitForLoads.exec();
 
-    // The module registers lazily on first import; AppRoot is needed before that.
-    qml_register_types_Nuralin();
     auto *root = engine.singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
     if (!root) {
         qWarning("nuralin: the AppRoot type is not registered");
