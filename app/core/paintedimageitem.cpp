@@ -4,6 +4,11 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
+#include <utility>
 
 PaintedImageItem::PaintedImageItem(QQuickItem *parent)
     : QQuickItem(parent)
@@ -11,9 +16,18 @@ PaintedImageItem::PaintedImageItem(QQuickItem *parent)
     setFlag(ItemHasContents);
 }
 
+PaintedImageItem::~PaintedImageItem()
+{
+    // A worker may be inside paint() only during a synchronisation, which cannot
+    // delete items; waiting costs nothing and keeps that true for any caller.
+    m_ahead.picture.waitForFinished();
+}
+
 void PaintedImageItem::update()
 {
     m_stale = true;
+    m_ahead.picture.waitForFinished(); // called from another item's paint node at worst
+    m_ahead = {};
     QQuickItem::update();
 }
 
@@ -28,7 +42,73 @@ void PaintedImageItem::itemChange(ItemChange change, const ItemChangeData &value
 {
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         update();
+    if (change == ItemSceneChange)
+        watchWindow(value.window);
     QQuickItem::itemChange(change, value);
+}
+
+void PaintedImageItem::watchWindow(QQuickWindow *window)
+{
+    disconnect(m_beforeSync);
+    disconnect(m_afterSync);
+    if (!window || !paintsOnWorker())
+        return;
+    // Direct: both are emitted on the thread that synchronises, the window's own thread
+    // waiting meanwhile.
+    m_beforeSync = connect(window, &QQuickWindow::beforeSynchronizing, this, &PaintedImageItem::paintAhead,
+                           Qt::DirectConnection);
+    m_afterSync = connect(window, &QQuickWindow::afterSynchronizing, this, &PaintedImageItem::finishAhead,
+                          Qt::DirectConnection);
+}
+
+QImage PaintedImageItem::paintPicture(QSize pixels, qreal dpr, bool smooth)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (smooth)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    paint(&painter);
+    return picture;
+}
+
+void PaintedImageItem::paintAhead()
+{
+    QQuickWindow *win = window();
+    if (!m_stale || m_ahead.picture.isValid() || !win || !isVisible())
+        return;
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    const QSize pixels = QSizeF(width() * dpr, height() * dpr).toSize();
+    if (pixels.isEmpty())
+        return;
+    m_ahead.pixels = pixels;
+    m_ahead.dpr = dpr;
+    // A promise rather than QtConcurrent::run, whose future would let a waiting thread
+    // take the job over and paint it itself, which is just what this is here to avoid.
+    auto promise = std::make_shared<QPromise<QImage>>();
+    m_ahead.picture = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([this, promise, pixels, dpr, smooth = antialiasing()] {
+        promise->addResult(paintPicture(pixels, dpr, smooth));
+        promise->finish();
+    });
+}
+
+void PaintedImageItem::finishAhead()
+{
+    // The frame did not take the picture (the item was not synchronised this time):
+    // the worker must be done before the window's thread runs on; the picture waits
+    // for the next updatePaintNode.
+    m_ahead.picture.waitForFinished();
+}
+
+QImage PaintedImageItem::takeAhead(QSize pixels, qreal dpr)
+{
+    Ahead ahead = std::exchange(m_ahead, {});
+    if (!ahead.picture.isValid() || ahead.pixels != pixels || ahead.dpr != dpr)
+        return {};
+    return ahead.picture.result();
 }
 
 QSGNode *PaintedImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -47,16 +127,9 @@ QSGNode *PaintedImageItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData
         m_stale = true;
     }
     if (m_stale) {
-        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(dpr);
-        picture.fill(Qt::transparent);
-        {
-            QPainter painter(&picture);
-            if (antialiasing())
-                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                                       | QPainter::SmoothPixmapTransform);
-            paint(&painter);
-        }
+        QImage picture = takeAhead(pixels, dpr);
+        if (picture.isNull())
+            picture = paintPicture(pixels, dpr, antialiasing());
         // The texture takes the picture over (it shares, not copies, the pixels); the
         // node lets the previous texture go.
         node->setTexture(win->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));

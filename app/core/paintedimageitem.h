@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFuture>
+#include <QImage>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,6 +17,11 @@ class QPainter;
 // ratio) and call update() whenever what they paint changes. Size and pixel-ratio
 // changes repaint by themselves. With antialiasing on (the subclasses' default), shapes,
 // text and scaled pictures are smoothed.
+//
+// A subclass whose paint() may run on a worker says so (paintsOnWorker()): its picture
+// is then painted while the window synchronises the frame's other items, on another
+// core, and the frame collects it. The window's own thread waits within that frame,
+// so paint() never runs while the item's properties change.
 class PaintedImageItem : public QQuickItem
 {
     Q_OBJECT
@@ -22,6 +29,7 @@ class PaintedImageItem : public QQuickItem
 
 public:
     explicit PaintedImageItem(QQuickItem *parent = nullptr);
+    ~PaintedImageItem() override;
 
     virtual void paint(QPainter *painter) = 0;
 
@@ -33,11 +41,31 @@ public:
     int paintCount() const { return m_paints; }
 
 protected:
+    // True when paint() reads nothing but this item's own state and draws no text (a
+    // worker thread would load its own copy of every font face it draws with).
+    virtual bool paintsOnWorker() const { return false; }
+
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    struct Ahead
+    {
+        QSize pixels;
+        qreal dpr = 0;
+        QFuture<QImage> picture;
+    };
+
+    QImage paintPicture(QSize pixels, qreal dpr, bool smooth);
+    void watchWindow(QQuickWindow *window);
+    void paintAhead();
+    void finishAhead();
+    QImage takeAhead(QSize pixels, qreal dpr);
+
     bool m_stale = true;
     int m_paints = 0;
+    Ahead m_ahead; // the picture being (or painted) ahead of the coming updatePaintNode
+    QMetaObject::Connection m_beforeSync;
+    QMetaObject::Connection m_afterSync;
 };

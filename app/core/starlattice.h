@@ -40,6 +40,10 @@ signals:
     void endColourChanged();
     void bottomRadiusChanged();
 
+protected:
+    // Shapes only, from the three properties.
+    bool paintsOnWorker() const override { return true; }
+
 private:
     QColor m_start;
     QColor m_end;

@@ -110,6 +110,8 @@ signals:
     void lightTextChanged();
 
 protected:
+    // Shapes and gradients only, from this item's own state and its layer cache.
+    bool paintsOnWorker() const override { return true; }
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 

@@ -5,22 +5,36 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
-// Fills itself with one colour and counts its paints.
+// Fills itself with one colour, counts its paints and notes the thread of the last.
 class Swatch : public PaintedImageItem
 {
 public:
-    using PaintedImageItem::PaintedImageItem;
+    explicit Swatch(bool onWorker)
+        : m_onWorker(onWorker)
+    {
+    }
     QColor colour = Qt::red;
-    int painted = 0;
+    std::atomic<int> painted = 0;
+    std::atomic<QThread *> paintedOn = nullptr;
 
     void paint(QPainter *painter) override
     {
         ++painted;
+        paintedOn = QThread::currentThread();
         painter->fillRect(QRectF(0, 0, width(), height()), colour);
     }
+
+protected:
+    bool paintsOnWorker() const override { return m_onWorker; }
+
+private:
+    const bool m_onWorker;
 };
 
 } // namespace
@@ -37,12 +51,23 @@ class TestPaintedImageItem : public QObject
 private slots:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
+    // Every case, painted by the window's thread and painted ahead on a worker.
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("onWorker");
+        QTest::newRow("in the frame") << false;
+        QTest::newRow("on a worker") << true;
+    }
+
     void init()
     {
+        QFETCH_GLOBAL(bool, onWorker);
         m_window = std::make_unique<QQuickWindow>();
         m_window->setColor(Qt::white);
         m_window->resize(200, 100);
-        m_swatch = new Swatch(m_window->contentItem());
+        // Entering the scene after construction, as items made by QML do.
+        m_swatch = new Swatch(onWorker);
+        m_swatch->setParentItem(m_window->contentItem());
         m_swatch->setPosition({20, 10});
         m_swatch->setSize({80, 40});
         m_window->show();
@@ -58,6 +83,20 @@ private slots:
         QCOMPARE(shot.pixelColor(19, 10), QColor(Qt::white));
         QCOMPARE(shot.pixelColor(100, 49), QColor(Qt::white));
         QCOMPARE(shot.pixelColor(99, 50), QColor(Qt::white));
+    }
+
+    // The frame paints the picture itself unless the item may be painted on a worker.
+    void paintsOnTheThreadItMay()
+    {
+        QFETCH_GLOBAL(bool, onWorker);
+        frame();
+        QVERIFY(m_swatch->paintedOn != nullptr);
+        QCOMPARE(m_swatch->paintedOn != QThread::currentThread(), onWorker);
+        m_swatch->colour = Qt::green;
+        m_swatch->update();
+        QCOMPARE(frame().pixelColor(50, 30), QColor(Qt::green));
+        QCOMPARE(m_swatch->paintedOn != QThread::currentThread(), onWorker);
+        QCOMPARE(m_swatch->painted, 2);
     }
 
     // A frame reuses the picture; update() and a new size paint a new one.
