@@ -109,6 +109,13 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 
     program->startup->run();
 
+    // The interface face before anything measures text or looks for a family: the
+    // Material style does as the first screen compiles, below.
+    const QString fontDir = assetDir + QStringLiteral("/fonts");
+    const QStringList interfaceFamilies = registerFonts(fontDir, FontFiles::Interface);
+    if (!interfaceFamilies.isEmpty())
+        preferInterfaceFamily(mapFontFamilies(interfaceFamilies, {}).plex);
+
     chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AccessibleControl::install();
@@ -127,8 +134,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     }
 
     // While the worker parses the book and the engine compiles: what needs neither,
-    // fonts first (they cost most).
-    registerFonts(assetDir + QStringLiteral("/fonts"));
+    // the other fonts first (they cost most).
+    registerFonts(fontDir, FontFiles::Others);
     if (platform.appearance)
         platform.appearance->start();
     if (program->qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,8 +1,10 @@
 #include "core/fonts.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -98,13 +100,23 @@ FontFamilies mapFontFamilies(const QStringList &families, const QString &fallbac
     return result;
 }
 
-QStringList registerFonts(const QString &folder)
+bool isInterfaceFontFile(const QString &fileName)
+{
+    QString face = roleFamily(FontRole::Plex);
+    face.remove(u' ');
+    const qsizetype end = fileName.indexOf(QRegularExpression(QStringLiteral("[-.]")));
+    return end > 0 && QStringView(fileName).left(end).compare(face, Qt::CaseInsensitive) == 0;
+}
+
+QStringList registerFonts(const QString &folder, FontFiles which)
 {
     QStringList families;
     const QDir dir(folder);
     const QStringList filters{QStringLiteral("*.ttf"), QStringLiteral("*.otf"),
                               QStringLiteral("*.woff"), QStringLiteral("*.woff2")};
     for (const QFileInfo &file : dir.entryInfoList(filters, QDir::Files, QDir::Name)) {
+        if (which != FontFiles::All && isInterfaceFontFile(file.fileName()) != (which == FontFiles::Interface))
+            continue;
         const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
         if (id < 0)
             continue;
@@ -114,6 +126,17 @@ QStringList registerFonts(const QString &folder)
         }
     }
     return families;
+}
+
+void preferInterfaceFamily(const QString &family)
+{
+    if (family.isEmpty())
+        return;
+    QFont font = QGuiApplication::font();
+    font.setFamilies({family});
+    QGuiApplication::setFont(font);
+    QFont::insertSubstitution(QStringLiteral("Roboto"), family);
+    QFont::insertSubstitution(QStringLiteral("Noto"), family);
 }
 
 FontFamilies installedFontFamilies()

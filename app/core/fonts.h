@@ -32,10 +32,22 @@ std::optional<FontRole> fontRoleOf(const QString &family);
 // `fallback`.
 FontFamilies mapFontFamilies(const QStringList &families, const QString &fallback);
 
-// Adds every font file (*.ttf, *.otf, *.woff, *.woff2) of `folder` to the application's
-// font database and returns the family names the files declare. Unreadable files are
-// skipped.
-QStringList registerFonts(const QString &folder);
+// Which of a folder's font files registerFonts takes: the interface face's files (their
+// names begin with its family's name without spaces: "IBMPlexSansArabic-Bold.ttf"), the
+// others, or all of them.
+enum class FontFiles { All, Interface, Others };
+
+// Adds the font files (*.ttf, *.otf, *.woff, *.woff2) of `folder` chosen by `which` to the
+// application's font database and returns the family names the files declare.
+// Unreadable files are skipped.
+QStringList registerFonts(const QString &folder, FontFiles which = FontFiles::All);
+bool isInterfaceFontFile(const QString &fileName);
+
+// Makes `family` the application's default family and what the Material style's own
+// families ("Roboto", "Noto") resolve to where the system lacks them. The style asks for
+// those as it loads, and text measures itself before it takes the window's font: without
+// this, each opened a system face (half a megabyte) that nothing shows.
+void preferInterfaceFamily(const QString &family);
 
 // The mapping over the font database as it stands, falling back to the application's
 // default family for a role no installed font plays.

@@ -1,5 +1,6 @@
 #include "core/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@ private slots:
     void mapping();
     void vendoredFontsResolve();
     void unreadableFilesAreSkipped();
+    void interfaceFiles_data();
+    void interfaceFiles();
+    void interfaceFaceAnswersForTheOthers();
 };
 
 void TestFonts::roleOf_data()
@@ -122,6 +126,51 @@ void TestFonts::unreadableFilesAreSkipped()
     text.close();
     QCOMPARE(registerFonts(dir.path()), QStringList());
     QCOMPARE(registerFonts(dir.filePath(QStringLiteral("missing"))), QStringList());
+}
+
+void TestFonts::interfaceFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("interface");
+    QTest::newRow("regular") << "IBMPlexSansArabic-Regular.ttf" << true;
+    QTest::newRow("no weight") << "IBMPlexSansArabic.woff2" << true;
+    QTest::newRow("any case") << "ibmplexsansarabic-bold.otf" << true;
+    QTest::newRow("longer name") << "IBMPlexSansArabicCondensed-Bold.ttf" << false;
+    QTest::newRow("another face") << "Amiri-Regular.ttf" << false;
+    QTest::newRow("icons") << "MaterialIconsRound-Regular.woff2" << false;
+    QTest::newRow("no separator") << "IBMPlexSansArabic" << false;
+}
+
+void TestFonts::interfaceFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, interface);
+    QCOMPARE(isInterfaceFontFile(file), interface);
+}
+
+// The interface face can be registered alone, before the others, and then answers for
+// the default font and for the style's own families.
+void TestFonts::interfaceFaceAnswersForTheOthers()
+{
+    const QString folder = QStringLiteral(NURALIN_SOURCE_DIR "/assets/fonts");
+    const QStringList first = registerFonts(folder, FontFiles::Interface);
+    QCOMPARE(first, QStringList{QStringLiteral("IBM Plex Sans Arabic")});
+    const QStringList rest = registerFonts(folder, FontFiles::Others);
+    QVERIFY(!rest.isEmpty());
+    QVERIFY(!rest.contains(QStringLiteral("IBM Plex Sans Arabic")));
+    QVERIFY(rest.contains(QStringLiteral("Amiri")));
+
+    const QFont before = QGuiApplication::font();
+    preferInterfaceFamily(first.constFirst());
+    QCOMPARE(QFontInfo(QFont()).family(), first.constFirst());
+    QCOMPARE(QGuiApplication::font().pointSizeF(), before.pointSizeF());
+    for (const QString &asked : {QStringLiteral("Roboto"), QStringLiteral("Noto")}) {
+        if (!QFontDatabase::hasFamily(asked))
+            QCOMPARE(QFontInfo(QFont(asked)).family(), first.constFirst());
+    }
+    QGuiApplication::setFont(before);
+    QFont::removeSubstitutions(QStringLiteral("Roboto"));
+    QFont::removeSubstitutions(QStringLiteral("Noto"));
 }
 
 QTEST_MAIN(TestFonts)
