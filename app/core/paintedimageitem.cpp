@@ -10,6 +10,18 @@
 #include <memory>
 #include <utility>
 
+namespace {
+
+// Painting's own threads: the window's thread waits for them within a frame, so they
+// must never queue behind a file write or a read on the shared pool.
+QThreadPool &paintingPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+} // namespace
+
 PaintedImageItem::PaintedImageItem(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -89,7 +101,7 @@ void PaintedImageItem::paintAhead()
     auto promise = std::make_shared<QPromise<QImage>>();
     m_ahead.picture = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([this, promise, pixels, dpr, smooth = antialiasing()] {
+    paintingPool().start([this, promise, pixels, dpr, smooth = antialiasing()] {
         promise->addResult(paintPicture(pixels, dpr, smooth));
         promise->finish();
     });

@@ -5,9 +5,13 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -23,10 +27,14 @@ public:
     std::atomic<int> painted = 0;
     std::atomic<QThread *> paintedOn = nullptr;
 
+    std::function<void()> onPaint;
+
     void paint(QPainter *painter) override
     {
         ++painted;
         paintedOn = QThread::currentThread();
+        if (onPaint)
+            onPaint();
         painter->fillRect(QRectF(0, 0, width(), height()), colour);
     }
 
@@ -97,6 +105,36 @@ private slots:
         QCOMPARE(frame().pixelColor(50, 30), QColor(Qt::green));
         QCOMPARE(m_swatch->paintedOn != QThread::currentThread(), onWorker);
         QCOMPARE(m_swatch->painted, 2);
+    }
+
+    // The window's thread waits for the picture within the frame, so painting must not
+    // queue behind work that holds the shared pool (a slow file write, a read).
+    void paintsWhileTheSharedPoolIsBusy()
+    {
+        QThreadPool *shared = QThreadPool::globalInstance();
+        const int threads = shared->maxThreadCount();
+        QSemaphore hold;
+        for (int i = 0; i < threads; ++i)
+            shared->start([&hold] { hold.acquire(); });
+        // Should painting wait for the pool, this lets it go after two seconds rather
+        // than never, and the check below fails.
+        std::atomic<bool> letGo = false;
+        QSemaphore frameDone;
+        std::thread watchdog([&] {
+            if (!frameDone.tryAcquire(1, 2000)) {
+                letGo = true;
+                hold.release(threads);
+            }
+        });
+        std::atomic<bool> paintedWhileHeld = false;
+        m_swatch->onPaint = [&] { paintedWhileHeld = !letGo; };
+        frame();
+        frameDone.release();
+        watchdog.join();
+        if (!letGo)
+            hold.release(threads);
+        shared->waitForDone();
+        QVERIFY(paintedWhileHeld);
     }
 
     // A frame reuses the picture; update() and a new size paint a new one.
