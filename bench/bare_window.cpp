@@ -1,6 +1,7 @@
 // The floor for the start-up benchmark: a bare Qt Quick window that loads the same
 // font files, draws with the renderer the program would choose, reports the wall clock
 // of its first frame as the program does, and ends.
+#include "core/firstframereport.h"
 #include "platform/scenegraphbackend.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QGuiApplication>
 #include <QQuickView>
 
-#include <chrono>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -22,9 +21,7 @@ int main(int argc, char *argv[])
     view.setColor(QColor("#F8F5EE"));
     view.setGeometry(10, 10, 1100, 820);
     QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::fprintf(stderr, "first frame at %lld us\n",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        reportFirstFrame();
         QCoreApplication::quit();
     }, Qt::SingleShotConnection);
     view.show();

@@ -6,6 +6,7 @@
 #include "core/accessiblecontrol.h"
 #include "core/approot.h"
 #include "core/contentloader.h"
+#include "core/firstframereport.h"
 #include "core/fonts.h"
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
@@ -35,10 +36,8 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
-#include <chrono>
 #include <memory>
 #include <vector>
-#include <cstdio>
 
 extern void qml_register_types_Nuralin();
 
@@ -186,9 +185,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         // Used by the start-up benchmark: it reads the wall clock of the first frame (the
         // time the process takes to end is no part of starting), and the process ends.
         QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] {
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::fprintf(stderr, "first frame at %lld us\n",
-                         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+            reportFirstFrame();
             QCoreApplication::quit();
         }, Qt::SingleShotConnection);
     }

@@ -21,6 +21,7 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
   ${NURALIN_SUBDIR}/savenotice.h ${NURALIN_SUBDIR}/savenotice.cpp
   ${NURALIN_SUBDIR}/storetypes.h
+  ${NURALIN_SUBDIR}/firstframereport.h
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/AppFrame.qml
