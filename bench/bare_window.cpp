@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QQuickView>
 
-
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);

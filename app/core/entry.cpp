@@ -111,9 +111,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     // The interface face before anything measures text or looks for a family: the
     // Material style does as the first screen compiles, below.
     const QString fontDir = assetDir + QStringLiteral("/fonts");
-    const QStringList interfaceFamilies = registerFonts(fontDir, FontFiles::Interface);
-    if (!interfaceFamilies.isEmpty())
-        preferInterfaceFamily(mapFontFamilies(interfaceFamilies, {}).plex);
+    preferInterfaceFamily(mapFontFamilies(registerFonts(fontDir, FontFiles::Interface), {}).plex);
 
     chooseSceneGraphBackend();
     QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 #include <array>
 
@@ -104,8 +103,9 @@ bool isInterfaceFontFile(const QString &fileName)
 {
     QString face = roleFamily(FontRole::Plex);
     face.remove(u' ');
-    const qsizetype end = fileName.indexOf(QRegularExpression(QStringLiteral("[-.]")));
-    return end > 0 && QStringView(fileName).left(end).compare(face, Qt::CaseInsensitive) == 0;
+    // The face's name, then the weight ("-Bold") or the extension.
+    return fileName.startsWith(face, Qt::CaseInsensitive) && fileName.size() > face.size()
+        && (fileName.at(face.size()) == u'-' || fileName.at(face.size()) == u'.');
 }
 
 QStringList registerFonts(const QString &folder, FontFiles which)

@@ -43,10 +43,11 @@ enum class FontFiles { All, Interface, Others };
 QStringList registerFonts(const QString &folder, FontFiles which = FontFiles::All);
 bool isInterfaceFontFile(const QString &fileName);
 
-// Makes `family` the application's default family and what the Material style's own
-// families ("Roboto", "Noto") resolve to where the system lacks them. The style asks for
-// those as it loads, and text measures itself before it takes the window's font: without
-// this, each opened a system face (half a megabyte) that nothing shows.
+// Makes `family` (nothing when it is empty) the application's default family and what
+// the Material style's own families ("Roboto", "Noto") resolve to where the system lacks
+// them. The style asks for those as it loads, and text measures itself before it takes
+// the window's font: without this, each opened a system face (half a megabyte) that
+// nothing shows.
 void preferInterfaceFamily(const QString &family);
 
 // The mapping over the font database as it stands, falling back to the application's

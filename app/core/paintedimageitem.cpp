@@ -1,10 +1,10 @@
 #include "core/paintedimageitem.h"
 
 #include <QPainter>
+#include <QPromise>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
-#include <QPromise>
 #include <QThreadPool>
 
 #include <memory>
