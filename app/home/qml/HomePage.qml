@@ -144,9 +144,11 @@ Item {
             }
 
             // The grid lies below the fold: it is built once the first frame is out, so the
-            // window appears without waiting for its twenty-odd tiles.
+            // window appears without waiting for its twenty-odd tiles, and a piece at a time
+            // between frames, so no frame after the first waits for them either.
             Loader {
                 id: grid
+                asynchronous: true
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
