@@ -103,17 +103,29 @@ void TestSaveNotice::failingStoreShowsTheBar()
     QVERIFY(root);
     connect(&prefs, &PreferencesStore::writeFailed, root->saveNotice(), &SaveNotice::report);
 
-    QVERIFY(quick.openWindow(QSize(600, 400)));
-    QQuickItem *bar = quick.show("SaveProblemBar { notice: AppRoot.saveNotice; width: 560 }");
-    QVERIFY(bar);
-    QVERIFY(!bar->isVisible());
+    // In the frame every page sits in, which builds the bar only once there is a failure.
+    QVERIFY(quick.openWindow(QSize(600, 500)));
+    QQuickItem *frame = quick.show("AppFrame {}", QSizeF(600, 500));
+    QVERIFY(frame);
+    const auto shownBar = [&quick]() -> QQuickItem * {
+        QQuickItem *bar = quick.find(QStringLiteral("saveProblemBar"));
+        return bar && bar->isVisible() ? bar : nullptr;
+    };
+    QVERIFY(!shownBar());
 
     // The language switch is itself a change the store fails to save.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^nuralin: cannot save the preferences to ")));
     QVERIFY(settings.set(QStringLiteral("lang"), english ? QStringLiteral("en") : QStringLiteral("ar")));
     progress.setCount(12, 1);
     prefs.flush();
-    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY(shownBar());
+    QQuickItem *bar = shownBar();
+    // Across the page, clear of its edges and of the navigation bar.
+    const QRectF placed = bar->mapRectToItem(frame, QRectF(0, 0, bar->width(), bar->height()));
+    QCOMPARE(placed.width(), frame->width() - 32);
+    QCOMPARE(placed.left(), 16.0);
+    QVERIFY(placed.height() > 40);
+    QCOMPARE(placed.bottom(), frame->height() - 88);
 
     auto *text = bar->findChild<QQuickItem *>(QStringLiteral("saveProblemText"));
     QVERIFY(text);
@@ -126,7 +138,7 @@ void TestSaveNotice::failingStoreShowsTheBar()
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(dismiss);
     QVERIFY(button && button->actionInterface());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!bar->isVisible());
+    QTRY_VERIFY(!shownBar());
     QCOMPARE(progress.countOf(12), 1);
 }
 

@@ -31,8 +31,13 @@ Item {
         }
     }
 
-    SaveProblemBar {
-        notice: AppRoot.saveNotice
+    // Built only while there is something to tell: a bar and its button are no part of
+    // a first frame whose saves all succeed.
+    Loader {
+        active: AppRoot.saveNotice.shown
+        sourceComponent: Component {
+            SaveProblemBar { notice: AppRoot.saveNotice }
+        }
         width: pageArea.width - 32
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
