@@ -110,3 +110,7 @@ FONT_SIZE_SLIDER = "حجم الخط"
 LINE_SPACING_SLIDER = "تباعد الأسطر"
 REDUCE_MOTION_SWITCH = "تقليل الحركة"
 RIPPLES_SWITCH = "موجة الماء عند اللمس"
+
+# The alert that changes cannot be saved, and its button.
+SAVE_PROBLEM_PREFIX = "لا يمكن حفظ تغييراتك: "
+SAVE_PROBLEM_DISMISS = "إغلاق"
