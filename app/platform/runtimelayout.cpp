@@ -51,8 +51,10 @@ QStringList RuntimeLayout::iconFiles() const
         if (QFileInfo::exists(file))
             files << file;
     }
+    // Only where no bitmap is installed: the bitmaps hold every size a window frame
+    // takes, and reading an SVG loads the SVG renderer for a copy of the largest.
     const QString scalable = QStringLiteral("%1/scalable/apps/%2.svg").arg(iconThemeDir, name);
-    if (QFileInfo::exists(scalable))
+    if (files.isEmpty() && QFileInfo::exists(scalable))
         files << scalable;
     return files;
 }

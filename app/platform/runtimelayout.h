@@ -24,6 +24,7 @@ struct RuntimeLayout {
     static QString configFolder();
 
     QString modulePath() const;
-    // The program's icon files that exist, largest bitmap first, the scalable one last.
+    // The program's icon files that exist, largest bitmap first; the scalable one when
+    // there is no bitmap.
     QStringList iconFiles() const;
 };

@@ -96,7 +96,7 @@ private slots:
         std::sort(sizes.begin(), sizes.end(), std::greater<>());
         for (int size : sizes)
             expected << QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(name);
-        if (scalable)
+        if (scalable && sizes.isEmpty())
             expected << QStringLiteral("%1/scalable/apps/%2.svg").arg(theme, name);
         QCOMPARE(layout.iconFiles(), expected);
     }
