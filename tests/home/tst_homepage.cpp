@@ -7,6 +7,9 @@
 #include "quickharness.h"
 #include "reading/numerals.h"
 
+#include <algorithm>
+#include <functional>
+
 using TestSupport::Push;
 using TestSupport::QuickHarness;
 
@@ -20,6 +23,8 @@ private slots:
     void cleanup();
     void tabVisitsEveryTileInOrder_data();
     void tabVisitsEveryTileInOrder();
+    void headerButtonsShowTheirTipToTheKeyboard_data();
+    void headerButtonsShowTheirTipToTheKeyboard();
     void tilesOpenTheirTargets_data();
     void tilesOpenTheirTargets();
     void continueCardLeadsBackToTheReader();
@@ -100,6 +105,45 @@ void TestHomePage::tabVisitsEveryTileInOrder()
     // The last tile is scrolled into view when it takes the focus.
     QQuickItem *scroller = find("homeScroller");
     QVERIFY(scroller->property("contentY").toReal() > 0);
+}
+
+void TestHomePage::headerButtonsShowTheirTipToTheKeyboard_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("Arabic") << false << QStringList{"الإعدادات", "بحث"};
+    QTest::newRow("English") << true << QStringList{"Settings", "Search"};
+}
+
+void TestHomePage::headerButtonsShowTheirTipToTheKeyboard()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, tips);
+    if (english)
+        QVERIFY(m_quick->settings().set("lang", "en"));
+    QVERIFY(open("HomePage"));
+    const QStringList buttons{"settingsButton", "searchButton"};
+    // A shown text with the tip's words: the header's buttons show none of their own,
+    // so it is the tool tip.
+    const std::function<bool(QQuickItem *, const QString &)> shows = [&shows](QQuickItem *item,
+                                                                           const QString &text) {
+        if (!item->isVisible())
+            return false;
+        if (item->inherits("QQuickText") && item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(),
+                           [&](QQuickItem *child) { return shows(child, text); });
+    };
+    QQuickItem *root = m_quick->window()->contentItem();
+    QVERIFY(!shows(root, tips.at(0)));
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(tabChain(1), QStringList{buttons.at(i)});
+        QTRY_VERIFY(shows(root, tips.at(i)));
+    }
+    // Past the header, no tip stays behind.
+    tabChain(1);
+    QTRY_VERIFY(!shows(root, tips.at(1)));
 }
 
 void TestHomePage::tilesOpenTheirTargets_data()
