@@ -135,6 +135,12 @@ void TestSaveNotice::failingStoreShowsTheBar()
     // A screen reader's press dismisses it; the program went on all along.
     auto *dismiss = bar->findChild<QQuickItem *>(QStringLiteral("saveProblemDismiss"));
     QVERIFY(dismiss);
+    // Reached by the keyboard, the button shows its ring.
+    auto *ring = dismiss->findChild<QQuickItem *>(QStringLiteral("focusRing"));
+    QVERIFY(ring);
+    QVERIFY(!ring->isVisible());
+    dismiss->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ring->isVisible());
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(dismiss);
     QVERIFY(button && button->actionInterface());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

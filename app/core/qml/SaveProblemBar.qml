@@ -35,12 +35,26 @@ Rectangle {
         }
 
         Button {
+            id: dismiss
             objectName: "saveProblemDismiss"
             text: bar.notice.dismissText
             flat: true
             Accessible.name: text
             Accessible.onPressAction: clicked()
             onClicked: bar.notice.dismiss()
+
+            // A flat Material button shows the keyboard's focus only as a faint tint.
+            Rectangle {
+                objectName: "focusRing"
+                anchors.fill: parent
+                anchors.topMargin: dismiss.topInset
+                anchors.bottomMargin: dismiss.bottomInset
+                visible: dismiss.visualFocus
+                color: "transparent"
+                radius: 4
+                border.width: 2
+                border.color: AppRoot.palette.isDark ? "#FFFFFF" : "#4A1512"
+            }
         }
     }
 }
