@@ -113,6 +113,7 @@ int main(int argc, char **argv)
             cache.paint(painter, key, false, t, tile, 1, false);
         };
         step(0);
+        step(0.5 / 336); // the second picture of a look builds the layers
         std::vector<double> steps;
         for (int i = 1; i <= runs; ++i) {
             QElapsedTimer clock;

@@ -28,26 +28,31 @@ QImage SceneLayerCache::blankImage() const
     return image;
 }
 
+bool SceneLayerCache::sameLook(const QString &key, bool dark, QSizeF size, qreal dpr, bool mirrored) const
+{
+    return !m_key.isEmpty() && key == m_key && dark == m_dark && mirrored == m_mirrored && size == m_size
+        && dpr == m_dpr;
+}
+
 void SceneLayerCache::paint(QPainter &painter, const QString &key, bool dark, double t, QSizeF size, qreal dpr,
                             bool mirrored)
 {
     ++m_renders;
-    if (!sceneMoves(key)) {
-        // A still scene is painted once into the item's picture; nothing to keep.
+    const bool moves = sceneMoves(key);
+    if (!moves || !sameLook(key, dark, size, dpr, mirrored)) {
+        // A still scene, or a new look: painted whole into the item's picture. For a
+        // moving scene the look is remembered, so its next picture builds the layers.
         m_below = m_above = QImage();
-        m_key.clear();
-        paintScene(painter, key, dark, 0, size, mirrored);
-        ++m_fullRenders;
-        return;
-    }
-    const bool sameLayers = !m_below.isNull() && key == m_key && dark == m_dark && mirrored == m_mirrored
-        && size == m_size && dpr == m_dpr;
-    if (!sameLayers) {
-        m_key = key;
+        m_key = moves ? key : QString();
         m_dark = dark;
         m_mirrored = mirrored;
         m_size = size;
         m_dpr = dpr;
+        paintScene(painter, key, dark, t, size, mirrored);
+        ++m_fullRenders;
+        return;
+    }
+    if (m_below.isNull()) {
         m_below = blankImage();
         QPainter below(&m_below);
         paintSceneLayer(below, key, dark, t, size, mirrored, SceneLayer::Below);

@@ -14,6 +14,10 @@ class QQuickWindow;
 // changes (the key, the darkness, the pixel size, the mirroring), so a new t costs one
 // small element and two blends instead of the whole landscape. The item's picture is
 // the only composite: a second one kept here would cost a full-size image per tile.
+//
+// The first picture of a look is painted whole and keeps nothing: the layers pay off
+// only from the second (the first step of the motion), and a start-up frame or a
+// theme switch that builds them at once holds two more full-size images per tile.
 class SceneLayerCache
 {
 public:
@@ -22,9 +26,11 @@ public:
     // whole landscape or its fixed layers.
     int renderCount() const { return m_renders; }
     int fullRenderCount() const { return m_fullRenders; }
+    bool holdsLayers() const { return !m_below.isNull(); }
 
 private:
     QImage blankImage() const;
+    bool sameLook(const QString &key, bool dark, QSizeF size, qreal dpr, bool mirrored) const;
 
     QImage m_below;
     QImage m_above;

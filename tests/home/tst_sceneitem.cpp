@@ -118,32 +118,45 @@ void TestSceneItem::cacheRepaintsOnlyWhatShows()
 {
     SceneLayerCache cache;
     const QSizeF size(400, 135);
+    // The first picture of a look is painted whole and keeps no layers: a tile that
+    // never moves (or a first frame) holds no more than its own picture.
     paintThrough(cache, "night", false, 0.2, size, 1, false);
     QCOMPARE(cache.renderCount(), 1);
     QCOMPARE(cache.fullRenderCount(), 1);
+    QVERIFY(!cache.holdsLayers());
 
-    // A new t for a moving scene repaints only the moving element over the kept layers.
+    // The next one builds the layers; from then on a new t repaints only the moving
+    // element over them.
     paintThrough(cache, "night", false, 0.25, size, 1, false);
+    QCOMPARE(cache.fullRenderCount(), 2);
+    QVERIFY(cache.holdsLayers());
     paintThrough(cache, "night", false, 0.3, size, 1, false);
-    QCOMPARE(cache.renderCount(), 3);
-    QCOMPARE(cache.fullRenderCount(), 1);
+    paintThrough(cache, "night", false, 0.35, size, 1, false);
+    QCOMPARE(cache.renderCount(), 4);
+    QCOMPARE(cache.fullRenderCount(), 2);
 
-    // Anything else that shows redoes the fixed layers.
-    paintThrough(cache, "night", true, 0.3, size, 1, false);
-    paintThrough(cache, "night", true, 0.3, size, 1, true);
-    paintThrough(cache, "night", true, 0.3, QSizeF(400, 160), 1, true);
-    paintThrough(cache, "night", true, 0.3, QSizeF(400, 160), 2, true);
-    QCOMPARE(cache.renderCount(), 7);
-    QCOMPARE(cache.fullRenderCount(), 5);
-
-    // A still scene keeps no layers: it is painted whole, into the item's picture only.
-    paintThrough(cache, "prayer", true, 0.3, QSizeF(400, 160), 2, true);
-    QCOMPARE(cache.fullRenderCount(), 6);
-    // And a moving one after it builds its layers again.
-    paintThrough(cache, "night", true, 0.3, QSizeF(400, 160), 2, true);
-    QCOMPARE(cache.fullRenderCount(), 7);
+    // Anything else that shows is a new look: painted whole, the old layers dropped.
+    paintThrough(cache, "night", true, 0.35, size, 1, false);
+    QVERIFY(!cache.holdsLayers());
+    paintThrough(cache, "night", true, 0.35, size, 1, true);
+    paintThrough(cache, "night", true, 0.35, QSizeF(400, 160), 1, true);
     paintThrough(cache, "night", true, 0.35, QSizeF(400, 160), 2, true);
-    QCOMPARE(cache.fullRenderCount(), 7);
+    QCOMPARE(cache.renderCount(), 8);
+    QCOMPARE(cache.fullRenderCount(), 6);
+    QVERIFY(!cache.holdsLayers());
+
+    // A still scene keeps no layers, however often it is painted.
+    paintThrough(cache, "prayer", true, 0.3, QSizeF(400, 160), 2, true);
+    paintThrough(cache, "prayer", true, 0.35, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.fullRenderCount(), 8);
+    QVERIFY(!cache.holdsLayers());
+    // And a moving one after it starts its look afresh.
+    paintThrough(cache, "night", true, 0.4, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.fullRenderCount(), 9);
+    paintThrough(cache, "night", true, 0.45, QSizeF(400, 160), 2, true);
+    paintThrough(cache, "night", true, 0.5, QSizeF(400, 160), 2, true);
+    QCOMPARE(cache.fullRenderCount(), 10);
+    QVERIFY(cache.holdsLayers());
 }
 
 void TestSceneItem::runsOnlyWhenAnimatedAndMotionAllowed_data()
