@@ -2,20 +2,15 @@
 // font files, draws with the renderer the program would choose, reports the wall clock
 // of its first frame as the program does, and ends.
 #include "core/firstframereport.h"
-#include "platform/scenegraphbackend.h"
+#include "floorsetup.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickView>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    chooseSceneGraphBackend();
-    const QString fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/../data/assets/fonts");
-    for (const QString &f : QDir(fonts).entryList({"*.ttf", "*.otf", "*.woff", "*.woff2"}, QDir::Files))
-        QFontDatabase::addApplicationFont(fonts + QLatin1Char('/') + f);
+    prepareFloor();
     QQuickView view;
     view.setColor(QColor("#F8F5EE"));
     view.setGeometry(10, 10, 1100, 820);
