@@ -37,6 +37,11 @@ extra="$(cd "$usr/bin" && ls -A | grep -vx -e nuralin_desktop -e nuralin_reminde
 if readelf -d "$usr/bin/nuralin_desktop" $usr/lib*/nuralin/libnuralin_app.so | grep -E 'RPATH|RUNPATH'; then
   echo "installed binaries carry a library search path"; fail=1
 fi
+# The module exports the one symbol the host looks up; the tests' copy of it, which
+# exports everything, is not installed.
+exports="$(nm -D --defined-only $usr/lib*/nuralin/libnuralin_app.so | awk '{print $3}')"
+[[ "$exports" == nuralin_start ]] || { echo "the module exports more than nuralin_start:"; echo "$exports" | head -5; fail=1; }
+if compgen -G "$usr/lib*/nuralin/libnuralin_app_testable*" >/dev/null; then echo "the tests' library is installed"; fail=1; fi
 echo "installed files:"
 (cd "$dest" && find . -type f | sort | sed 's/^\./  /')
 appstreamcli validate-tree --no-net "$usr" || fail=1
