@@ -48,7 +48,7 @@ void SceneLayerCache::paint(QPainter &painter, const QString &key, bool dark, do
         m_mirrored = mirrored;
         m_size = size;
         m_dpr = dpr;
-        paintScene(painter, key, dark, t, size, mirrored);
+        paintScene(painter, key, dark, moves ? t : 0, size, mirrored);
         ++m_fullRenders;
         return;
     }
