@@ -1,7 +1,7 @@
 // The floor for the start-up benchmark: a bare Qt Quick window that loads the same
 // font files, draws with the renderer the program would choose, reports the wall clock
 // of its first frame as the program does, and ends.
-#include "core/firstframereport.h"
+#include "shell/firstframereport.h"
 #include "floorsetup.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // xvfb-run. Reports the work per frame (from the end of the animation step to the
 // swapped buffer, basic render loop) and the interval between frames, each as
 // median and 95th percentile, after one warm-up pass that paints every tile once.
-#include "core/approot.h"
+#include "shell/approot.h"
 #include "core/contentloader.h"
 #include "core/fonts.h"
 #include "core/progressstore.h"

@@ -5,7 +5,7 @@
 // Usage: bench_search [content.json]   (default: the shipped assets/data/dalmeer.json)
 
 #include "core/contentloader.h"
-#include "tools/search.h"
+#include "search/search.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

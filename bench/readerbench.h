@@ -3,7 +3,7 @@
 // offscreen, software-rendered window whose stack opens the reader.
 #pragma once
 
-#include "core/approot.h"
+#include "shell/approot.h"
 #include "core/contentloader.h"
 #include "core/fonts.h"
 #include "core/progressstore.h"

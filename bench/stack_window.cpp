@@ -2,7 +2,7 @@
 // Controls window in the Material style with one label and one button, started as the
 // floor is. Its distance from the bare window is what the stack costs before the
 // program draws anything of its own.
-#include "core/firstframereport.h"
+#include "shell/firstframereport.h"
 #include "floorsetup.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/uilanguage.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -9,8 +11,6 @@
 #include <optional>
 
 // The book as read from the content file. Built once by the loader, read-only afterwards.
-
-enum class UiLanguage { Ar, En };
 
 struct VerseTranslation
 {

@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/startupservices.h
   ${NURALIN_SUBDIR}/startup.h ${NURALIN_SUBDIR}/startup.cpp
   ${NURALIN_SUBDIR}/settingstypes.h
+  ${NURALIN_SUBDIR}/uilanguage.h
   ${NURALIN_SUBDIR}/bookcontent.h ${NURALIN_SUBDIR}/bookcontent.cpp
   ${NURALIN_SUBDIR}/collections.h ${NURALIN_SUBDIR}/collections.cpp
   ${NURALIN_SUBDIR}/contentloader.h ${NURALIN_SUBDIR}/contentloader.cpp
@@ -17,18 +18,11 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/tapripple.h ${NURALIN_SUBDIR}/tapripple.cpp
   ${NURALIN_SUBDIR}/keyboardfocus.h ${NURALIN_SUBDIR}/keyboardfocus.cpp
   ${NURALIN_SUBDIR}/accessiblecontrol.h ${NURALIN_SUBDIR}/accessiblecontrol.cpp
-  ${NURALIN_SUBDIR}/entry.cpp
-  ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
   ${NURALIN_SUBDIR}/savenotice.h ${NURALIN_SUBDIR}/savenotice.cpp
   ${NURALIN_SUBDIR}/storetypes.h
-  ${NURALIN_SUBDIR}/firstframereport.h
 )
 list(APPEND APP_QML
-  ${NURALIN_SUBDIR}/qml/AppFrame.qml
   ${NURALIN_SUBDIR}/qml/Navigator.qml
-  ${NURALIN_SUBDIR}/qml/Main.qml
-  ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
-  ${NURALIN_SUBDIR}/qml/SaveProblemBar.qml
 )
 
 # Themes, fonts, icons and the shared page elements
@@ -50,4 +44,12 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/SectionHeading.qml
   ${NURALIN_SUBDIR}/qml/NumberBadge.qml
   ${NURALIN_SUBDIR}/qml/PressFeedback.qml
+)
+
+# Numerals and count phrases in the interface language
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/numerals.h ${NURALIN_SUBDIR}/numerals.cpp
+)
+list(APPEND APP_SOURCES
+  ${NURALIN_SUBDIR}/numeralsqml.h ${NURALIN_SUBDIR}/numeralsqml.cpp
 )

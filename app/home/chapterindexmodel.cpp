@@ -1,7 +1,7 @@
 #include "home/chapterindexmodel.h"
 
 #include "core/chapterlistmodel.h"
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 ChapterIndexModel::ChapterIndexModel(QObject *parent)
     : QIdentityProxyModel(parent)

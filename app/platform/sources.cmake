@@ -26,8 +26,16 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/qt/networkhttpclient.h ${NURALIN_SUBDIR}/qt/networkhttpclient.cpp
   ${NURALIN_SUBDIR}/qt/desktopprocesslauncher.h ${NURALIN_SUBDIR}/qt/desktopprocesslauncher.cpp
 )
+# The reminder agent's protocol: the schedule file's format and the rules of delivery.
+# One unit, spoken by both sides: the Linux notification service below writes the file,
+# the agent (reminders/agent, a program of its own) reads it and delivers.
+set(NURALIN_AGENT_PROTOCOL
+  ${NURALIN_SUBDIR}/linux/reminderschedulefile.h ${NURALIN_SUBDIR}/linux/reminderschedulefile.cpp
+  ${NURALIN_SUBDIR}/linux/reminderdelivery.h ${NURALIN_SUBDIR}/linux/reminderdelivery.cpp
+)
 # Linux notifications: the schedule file, the reminder agent and its autostart entry.
 list(APPEND CORE_LINUX_SOURCES
+  ${NURALIN_AGENT_PROTOCOL}
   ${NURALIN_SUBDIR}/linux/autostartentry.h ${NURALIN_SUBDIR}/linux/autostartentry.cpp
   ${NURALIN_SUBDIR}/linux/agentnotificationservice.h ${NURALIN_SUBDIR}/linux/agentnotificationservice.cpp
 )

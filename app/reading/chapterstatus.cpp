@@ -1,6 +1,6 @@
 #include "reading/chapterstatus.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "reading/counterstep.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "reading/dhikrcardblocks.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 #include "reading/references.h"
 
 namespace {

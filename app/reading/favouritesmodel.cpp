@@ -1,7 +1,7 @@
 #include "reading/favouritesmodel.h"
 
 #include "core/progressstore.h"
-#include "reading/numerals.h"
+#include "core/numerals.h"
 #include "reading/shaping.h"
 
 FavouritesModel::FavouritesModel(QObject *parent)

@@ -1,6 +1,6 @@
 #include "reading/readerstate.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <QtMath>
 #include <Qt>

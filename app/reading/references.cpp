@@ -1,6 +1,6 @@
 #include "reading/references.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,3 @@
-list(APPEND CORE_SOURCES
-  ${NURALIN_SUBDIR}/numerals.h ${NURALIN_SUBDIR}/numerals.cpp
-)
-list(APPEND APP_SOURCES
-  ${NURALIN_SUBDIR}/numeralsqml.h ${NURALIN_SUBDIR}/numeralsqml.cpp
-)
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/FavouritesPage.qml
 )

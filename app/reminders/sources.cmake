@@ -1,11 +1,10 @@
-# Daily reminders: the plan and the scheduler, the time texts, and the schedule file
-# the Linux notification service (platform/linux) hands to the reminder agent.
+# Daily reminders: the plan and the scheduler, the time texts and the time picker. The
+# agent (agent/) is its own program, built in app/CMakeLists.txt; the card that turns the
+# reminders on lives with the other cards of the settings screen (settings/).
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/reminderplan.h ${NURALIN_SUBDIR}/reminderplan.cpp
   ${NURALIN_SUBDIR}/reminderidentity.h
   ${NURALIN_SUBDIR}/timeofdaytext.h ${NURALIN_SUBDIR}/timeofdaytext.cpp
-  ${NURALIN_SUBDIR}/reminderschedulefile.h ${NURALIN_SUBDIR}/reminderschedulefile.cpp
-  ${NURALIN_SUBDIR}/reminderdelivery.h ${NURALIN_SUBDIR}/reminderdelivery.cpp
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/reminderscheduler.h ${NURALIN_SUBDIR}/reminderscheduler.cpp
@@ -13,7 +12,6 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/reminderrowtext.h ${NURALIN_SUBDIR}/reminderrowtext.cpp
 )
 list(APPEND APP_QML
-  ${NURALIN_SUBDIR}/qml/RemindersCard.qml
   ${NURALIN_SUBDIR}/qml/ReminderRow.qml
   ${NURALIN_SUBDIR}/qml/TimePickerDialog.qml
   ${NURALIN_SUBDIR}/qml/ClockDial.qml

@@ -1,6 +1,6 @@
 #include "reminders/timepickerstate.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 #include "reminders/timeofdaytext.h"
 
 #include <cmath>

@@ -15,5 +15,4 @@ list(APPEND APP_SOURCES
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/UpdateBanner.qml
   ${NURALIN_SUBDIR}/qml/UpdateCard.qml
-  ${NURALIN_SUBDIR}/qml/UpdatesTile.qml
 )

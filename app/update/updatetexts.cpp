@@ -1,6 +1,6 @@
 #include "updatetexts.h"
 
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <cmath>
 

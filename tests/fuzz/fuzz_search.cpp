@@ -2,7 +2,7 @@
 // applied twice, and every hit names an item of the book searched.
 #include "core/bookcontent.h"
 #include "core/contentloader.h"
-#include "tools/search.h"
+#include "search/search.h"
 
 #include <cstddef>
 #include <cstdint>

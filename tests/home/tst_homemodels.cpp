@@ -6,7 +6,7 @@
 #include "home/dayperiodclock.h"
 #include "home/homerows.h"
 #include "homefixture.h"
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "core/collections.h"
 #include "home/dayperiodclock.h"
 #include "quickharness.h"
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <algorithm>
 #include <functional>

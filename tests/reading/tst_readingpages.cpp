@@ -4,7 +4,7 @@
 // pager, the stored position, the number of cards kept alive, and the chapter page's
 // header, reset and Start Reading.
 #include "quickharness.h"
-#include "reading/numerals.h"
+#include "core/numerals.h"
 
 #include <QAccessible>
 

@@ -5,7 +5,7 @@
 #include "platform/linux/agentnotificationservice.h"
 #include "platform/linux/autostartentry.h"
 #include "reminders/reminderidentity.h"
-#include "reminders/reminderschedulefile.h"
+#include "platform/linux/reminderschedulefile.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -10,7 +10,7 @@
 //   QCOMPARE(m_quick->find("counter")->property("count").toInt(), 1);
 
 #include "core/accessiblecontrol.h"
-#include "core/approot.h"
+#include "shell/approot.h"
 #include "core/bookcontent.h"
 #include "core/fonts.h"
 #include "core/progressstore.h"
@@ -19,7 +19,7 @@
 #include "reading/dhikrsharing.h"
 #include "recordingfakes.h"
 #include "shippedbook.h"
-#include "tools/assetbundle.h"
+#include "library/assetbundle.h"
 
 #include <QJSValue>
 #include <QQmlComponent>

@@ -1,7 +1,7 @@
 #include "platform/linux/agentnotificationservice.h"
 
 #include "platform/linux/autostartentry.h"
-#include "reminders/reminderdelivery.h"
+#include "platform/linux/reminderdelivery.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/notificationservice.h"
-#include "reminders/reminderschedulefile.h"
+#include "platform/linux/reminderschedulefile.h"
 
 #include <QMap>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "platform/qt/mailsharesheet.h"
 #include "platform/linux/agentnotificationservice.h"
 #include "platform/linux/autostartentry.h"
-#include "reminders/reminderschedulefile.h"
+#include "platform/linux/reminderschedulefile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

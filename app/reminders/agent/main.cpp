@@ -3,7 +3,7 @@
 // file as its only argument (default: the program's data folder).
 #include "reminderagent.h"
 
-#include "reminders/reminderschedulefile.h"
+#include "platform/linux/reminderschedulefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

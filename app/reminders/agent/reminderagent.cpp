@@ -1,6 +1,6 @@
 #include "reminderagent.h"
 
-#include "reminders/reminderdelivery.h"
+#include "platform/linux/reminderdelivery.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminders/reminderschedulefile.h"
+#include "platform/linux/reminderschedulefile.h"
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
