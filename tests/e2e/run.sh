@@ -8,4 +8,4 @@ source "$here/../support/privatedisplay.sh" 1280x1024x24
 NURALIN_E2E_CONFIG="$(mktemp -d)"
 export NURALIN_E2E_CONFIG
 on_exit+=("$NURALIN_E2E_CONFIG")
-dbus-run-session -- /usr/bin/python3 "$here/driver.py" "$@"
+dbus-run-session -- /usr/bin/python3 "$here/run_flow.py" "$@"
