@@ -50,8 +50,6 @@ list(APPEND APP_WINDOWS_SOURCES
   # Reminder notifications: the system's scheduled toasts (C++/WinRT).
   ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
 )
-list(APPEND APP_QML
-)
 # Where the module, the assets and the icons lie (shared with the host)
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/runtimelayout.h ${NURALIN_SUBDIR}/runtimelayout.cpp

@@ -41,7 +41,6 @@ bool ReminderScheduler::rescheduleReminders(const Settings &settings)
         return true;
     ensureNotificationsReady();
     if (!m_service) {
-        ++m_passes;
         emit passFinished(false);
         return false;
     }
@@ -49,7 +48,6 @@ bool ReminderScheduler::rescheduleReminders(const Settings &settings)
     bool ok = runPass(settings);
     // What succeeded before a failure is kept, so the batch is made durable either way.
     ok = m_service->endBatch() && ok;
-    ++m_passes;
     emit passFinished(ok);
     return ok;
 }

@@ -24,7 +24,6 @@ class ReminderScheduler : public QObject, public ReminderScheduling
     QML_ELEMENT
     QML_UNCREATABLE("The entry point creates the scheduler")
     Q_PROPERTY(bool notificationsReady READ notificationsReady NOTIFY notificationsReadyChanged)
-    Q_PROPERTY(int passes READ passes NOTIFY passFinished)
 
 public:
     using Clock = std::function<QDateTime()>; // local now
@@ -49,8 +48,6 @@ public:
     void followSettings(SettingsStore *settings);
     Q_INVOKABLE void requestReschedule();
 
-    int passes() const { return m_passes; }
-
 signals:
     void notificationsReadyChanged();
     // After every pass that reached the service (the early stop makes no pass).
@@ -65,7 +62,6 @@ private:
     Clock m_clock;
     bool m_ready = false;
     bool m_requested = false;
-    int m_passes = 0;
     QPointer<SettingsStore> m_followed;
     Settings m_lastSeen;
 };

@@ -76,8 +76,6 @@ bool SettingsEditor::set(const QString &key, const QVariant &value)
         return false;
     if (key == QLatin1String("cSound") && m_settings->cSound() && m_feedback)
         m_feedback->soundSwitchedOn();
-    if (key == QLatin1String("lang"))
-        emit remindersNeedRescheduling();
     return true;
 }
 
@@ -114,6 +112,5 @@ bool SettingsEditor::setReminder(const QString &which, bool on, int minutes)
         s.*flag = on;
         s.*time = t;
     });
-    emit remindersNeedRescheduling();
     return true;
 }

@@ -65,8 +65,6 @@ signals:
     void settingsChanged();
     void feedbackChanged();
     void valuesChanged();
-    // The language or a reminder changed: the reminders are to be scheduled again.
-    void remindersNeedRescheduling();
 
 private:
     UiLanguage language() const;

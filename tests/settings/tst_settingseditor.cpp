@@ -23,7 +23,6 @@ class TestSettingsEditor : public QObject
 private slots:
     void counterSoundSample_data();
     void counterSoundSample();
-    void languageAsksForRescheduling();
     void refusedValueChangesNothing();
     void slidersWriteExactStops();
     void valueTextsFollowTheStore();
@@ -87,32 +86,15 @@ void TestSettingsEditor::counterSoundSample()
         QVERIFY(onWhenTicked);
 }
 
-void TestSettingsEditor::languageAsksForRescheduling()
-{
-    SettingsStore store;
-    SettingsEditor editor;
-    editor.setSettings(&store);
-    QSignalSpy reschedule(&editor, &SettingsEditor::remindersNeedRescheduling);
-    QSignalSpy changed(&store, &SettingsStore::changed);
-    QVERIFY(editor.set("lang", "en"));
-    QCOMPARE(store.lang(), u"en"_s);
-    QCOMPARE(changed.size(), 1);
-    QCOMPARE(reschedule.size(), 1);
-    QVERIFY(editor.set("theme", 2));
-    QCOMPARE(reschedule.size(), 1); // only the language and reminders reschedule
-}
-
 void TestSettingsEditor::refusedValueChangesNothing()
 {
     SettingsStore store;
     SettingsEditor editor;
     editor.setSettings(&store);
     QSignalSpy changed(&store, &SettingsStore::changed);
-    QSignalSpy reschedule(&editor, &SettingsEditor::remindersNeedRescheduling);
     QVERIFY(!editor.set("lang", 3));
     QVERIFY(!editor.set("noSuchKey", true));
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(reschedule.size(), 0);
     SettingsEditor detached;
     QVERIFY(!detached.set("cb", true));
 }
@@ -160,14 +142,12 @@ void TestSettingsEditor::reminderWritesFlagAndTimeTogether()
     SettingsEditor editor;
     editor.setSettings(&store);
     QSignalSpy changed(&store, &SettingsStore::changed);
-    QSignalSpy reschedule(&editor, &SettingsEditor::remindersNeedRescheduling);
     // Both fields are already changed when the one notification goes out.
     bool bothAtOnce = false;
     QObject::connect(&store, &SettingsStore::changed, [&] { bothAtOnce = store.rE() && store.tE() == 18 * 60 + 15; });
     QVERIFY(editor.setReminder("E", true, 18 * 60 + 15));
     QCOMPARE(changed.size(), 1);
     QVERIFY(bothAtOnce);
-    QCOMPARE(reschedule.size(), 1);
     QCOMPARE(store.rM(), false);
     QCOMPARE(store.tM(), 390);
 
