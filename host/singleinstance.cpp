@@ -7,8 +7,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
+
+Q_LOGGING_CATEGORY(lcHost, "nuralin.host")
 
 namespace {
 
@@ -95,7 +98,7 @@ void SingleInstance::listen()
     // Holding the lock means any socket left here belongs to a copy that has ended.
     QLocalServer::removeServer(m_serverName);
     if (!m_server->listen(m_serverName)) {
-        qWarning("nuralin: a second start cannot reach this window: %s", qPrintable(m_server->errorString()));
+        qCWarning(lcHost, "a second start cannot reach this window: %s", qPrintable(m_server->errorString()));
         return;
     }
     connect(m_server.get(), &QLocalServer::newConnection, this, [this] {

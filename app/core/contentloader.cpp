@@ -3,6 +3,7 @@
 #include "buildconfig.h"
 #include "contentschema.h"
 #include "platform/boundedfile.h"
+#include "platform/logging.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -108,7 +109,7 @@ QFuture<ContentLoadResult> ContentLoader::load()
         if (!file.ok()) {
             ContentLoadResult failed;
             failed.error = u"cannot read %1: %2"_s.arg(path, file.reason);
-            qWarning("nuralin: %s", qPrintable(failed.error));
+            qCWarning(lcStartup, "%s", qPrintable(failed.error));
             return failed;
         }
         const bool digestOk = digestMatches(file.bytes, expected);

@@ -3,6 +3,7 @@
 #include "platform/clipboardservice.h"
 #include "platform/haptics.h"
 #include "platform/httpclient.h"
+#include "platform/logging.h"
 #include "platform/notificationservice.h"
 #include "platform/preferencesstore.h"
 #include "platform/processlauncher.h"
@@ -17,7 +18,6 @@
 #include "platform/qt/soundeffectvoice.h"
 #include "platform/qt/systemclipboard.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
@@ -32,9 +32,9 @@ bool registerService(const QString &name, const std::function<void()> &registrat
         registration();
         return true;
     } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("nuralin: %1 service not registered: %2").arg(name, QString::fromUtf8(e.what()));
+        qCDebug(lcPlatform).noquote() << QStringLiteral("%1 service not registered: %2").arg(name, QString::fromUtf8(e.what()));
     } catch (...) {
-        qDebug().noquote() << QStringLiteral("nuralin: %1 service not registered: unknown error").arg(name);
+        qCDebug(lcPlatform).noquote() << QStringLiteral("%1 service not registered: unknown error").arg(name);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "preferencesstore.h"
 
 #include "boundedfile.h"
+#include "platform/logging.h"
 
 #include <QCborValue>
 #include <QDateTime>
@@ -116,8 +117,8 @@ void PreferencesStore::reportFailure(const QString &reason)
 {
     if (!m_failureLogged) {
         m_failureLogged = true;
-        qWarning("nuralin: cannot save the preferences to %s: %s",
-                 qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(reason));
+        qCWarning(lcStore, "cannot save the preferences to %s: %s",
+                  qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(reason));
     }
     emit writeFailed(reason);
 }

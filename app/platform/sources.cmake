@@ -4,6 +4,7 @@
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/preferencesstore.h ${NURALIN_SUBDIR}/preferencesstore.cpp
   ${NURALIN_SUBDIR}/boundedfile.h ${NURALIN_SUBDIR}/boundedfile.cpp
+  ${NURALIN_SUBDIR}/logging.h ${NURALIN_SUBDIR}/logging.cpp
   ${NURALIN_SUBDIR}/haptics.h
   ${NURALIN_SUBDIR}/tickvoice.h
   ${NURALIN_SUBDIR}/httpclient.h

@@ -10,6 +10,7 @@
 #include "core/settingsstore.h"
 #include "core/startup.h"
 #include "library/assetbundle.h"
+#include "platform/logging.h"
 #include "platform/notificationservice.h"
 #include "platform/platformservices.h"
 #include "platform/preferencesstore.h"
@@ -145,7 +146,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 
     auto *root = engine.singletonInstance<AppRoot *>(qmlTypeId("Nuralin", 1, 0, "AppRoot"));
     if (!root) {
-        qWarning("nuralin: the AppRoot type is not registered");
+        qCWarning(lcStartup, "the AppRoot type is not registered");
         return nullptr;
     }
     root->provide({program->feedback.get(), program->sharing.get(), program->assets.get()});
@@ -164,7 +165,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
-        qWarning("nuralin: the main window could not be created");
+        qCWarning(lcStartup, "the main window could not be created");
         return nullptr;
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

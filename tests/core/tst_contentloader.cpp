@@ -328,7 +328,7 @@ void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap()
     }
 
     if (!error.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^nuralin: cannot read .*content\\.json: "_s + error + u"$"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^cannot read .*content\\.json: "_s + error + u"$"_s));
     ContentLoader loader(path, sha256(bytes), cap);
     const ContentLoadResult result = loader.load().result();
     if (error.isEmpty()) {

@@ -114,7 +114,7 @@ void TestSaveNotice::failingStoreShowsTheBar()
     QVERIFY(!shownBar());
 
     // The language switch is itself a change the store fails to save.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^nuralin: cannot save the preferences to ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the preferences to ")));
     QVERIFY(settings.set(QStringLiteral("lang"), english ? QStringLiteral("en") : QStringLiteral("ar")));
     progress.setCount(12, 1);
     prefs.flush();

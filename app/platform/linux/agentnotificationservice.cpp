@@ -2,8 +2,8 @@
 
 #include "platform/linux/autostartentry.h"
 #include "platform/linux/reminderdelivery.h"
+#include "platform/logging.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -39,7 +39,7 @@ struct AgentNotificationService::Worker {
     void apply(const ReminderSchedule &schedule) const
     {
         if (!writeFileAtomically(ReminderFiles::scheduleFile(places.folder), encodeSchedule(schedule))) {
-            qDebug("nuralin: the reminder schedule could not be written");
+            qCDebug(lcReminders, "the reminder schedule could not be written");
             return;
         }
         if (schedule.notifications.isEmpty()) {
@@ -66,7 +66,7 @@ struct AgentNotificationService::Worker {
         }
         const std::optional<QByteArray> entry = AutostartEntry::contents(agentCommand());
         if (!entry) {
-            qDebug("nuralin: the reminder agent's path cannot be written into an autostart entry");
+            qCDebug(lcReminders, "the reminder agent's path cannot be written into an autostart entry");
             return;
         }
         if (existing.isOpen()) {
@@ -99,7 +99,7 @@ struct AgentNotificationService::Worker {
         probe.unlock();
         const QStringList command = agentCommand();
         if (!QProcess::startDetached(command.first(), command.mid(1)))
-            qDebug().noquote() << QStringLiteral("nuralin: the reminder agent could not be started: %1").arg(command.first());
+            qCDebug(lcReminders).noquote() << QStringLiteral("the reminder agent could not be started: %1").arg(command.first());
     }
 };
 

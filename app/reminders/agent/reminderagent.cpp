@@ -1,6 +1,7 @@
 #include "reminderagent.h"
 
 #include "platform/linux/reminderdelivery.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -128,8 +129,8 @@ bool showOnSessionBus(const QString &appName, const ScheduledNotification &notif
          << QVariantMap() << -1;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        qWarning().noquote() << QStringLiteral("nuralin_reminders: no notification shown (%1); trying again at the next reminder")
-                                        .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+        qCWarning(lcReminders).noquote() << QStringLiteral("no notification shown (%1); trying again at the next reminder")
+                                                     .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         return false;
     }
     return true;
