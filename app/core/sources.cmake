@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/collections.h ${NURALIN_SUBDIR}/collections.cpp
   ${NURALIN_SUBDIR}/contentloader.h ${NURALIN_SUBDIR}/contentloader.cpp
   ${NURALIN_SUBDIR}/contentschema.h ${NURALIN_SUBDIR}/contentschema.cpp
+  ${NURALIN_SUBDIR}/uitext.h ${NURALIN_SUBDIR}/uitext.cpp
 )
 list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/bookhandle.h ${NURALIN_SUBDIR}/bookhandle.cpp
@@ -23,6 +24,7 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/Navigator.qml
+  ${NURALIN_SUBDIR}/qml/Theme.qml
 )
 
 # Themes, fonts, icons and the shared page elements

@@ -6,16 +6,20 @@
 #include "core/progressstore.h"
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
+#include "core/uitext.h"
 #include "library/assetbundle.h"
 #include "platform/systemappearance.h"
 #include "reading/counterfeedback.h"
 #include "reading/dhikrsharing.h"
+
+#include <QQmlEngine>
 
 #include <algorithm>
 
 AppRoot::AppRoot(QObject *parent)
     : QObject(parent)
 {
+    applyUiLanguage(UiLanguage::Ar); // the default language, until settings say otherwise
     m_paletteTarget = resolvePalette(ReadingTheme::System, Accent::Emerald, false);
     m_palette = new ThemePalette(m_paletteTarget, this);
     m_themeFade.setDuration(200);
@@ -149,6 +153,12 @@ void AppRoot::rebuild()
     m_paletteSettled = true;
 
     const bool english = s.lang == QLatin1String("en");
+    // The translation goes in before anything reads the new language, so views that
+    // follow languageChanged already find their texts in it.
+    if (applyUiLanguage(english ? UiLanguage::En : UiLanguage::Ar)) {
+        if (QQmlEngine *engine = qmlEngine(this))
+            engine->retranslate();
+    }
     if (english != m_english) {
         m_english = english;
         keepSharingCurrent();

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
@@ -43,6 +44,8 @@ private slots:
     void glyphMatchesItsName_data();
     void glyphMatchesItsName();
     void iconSetForViews();
+    void namesDrawWhatTheySay_data();
+    void namesDrawWhatTheySay();
 
 private:
     FontFamilies m_families;
@@ -115,6 +118,43 @@ void TestIcons::iconSetForViews()
     QCOMPARE(set.glyph(0xE002), QString(QChar(0xE002)));
     QVERIFY(!set.outlined(0xE002));
     QVERIFY(!set.mirrored(0xE002));
+}
+
+void TestIcons::namesDrawWhatTheySay_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<QString>("glyphName");
+    QTest::addColumn<bool>("outlined");
+    const QMetaEnum names = QMetaEnum::fromType<IconSet::Name>();
+    for (int i = 0; i < names.keyCount(); ++i) {
+        // ArrowBack is the glyph arrow_back; a trailing "Outlined" names the other font.
+        QString key = QString::fromLatin1(names.key(i));
+        const bool outlined = key.endsWith(QLatin1String("Outlined"));
+        if (outlined)
+            key.chop(8);
+        QString glyphName;
+        for (const QChar c : key) {
+            if (c.isUpper() && !glyphName.isEmpty())
+                glyphName += u'_';
+            glyphName += c.toLower();
+        }
+        QTest::addRow("%s", names.key(i)) << quint32(names.value(i)) << glyphName << outlined;
+    }
+}
+
+// A view that writes IconSet.Favorite gets the heart: the name is spelt through the
+// font's own ligature and must draw what the number draws.
+void TestIcons::namesDrawWhatTheySay()
+{
+    QFETCH(quint32, code);
+    QFETCH(QString, glyphName);
+    QFETCH(bool, outlined);
+    IconSet set;
+    QCOMPARE(set.outlined(code), outlined);
+    const QString family = outlined ? m_families.iconsOutlined : m_families.iconsRound;
+    const QList<quint32> byName = shape(glyphName, family);
+    QCOMPARE(byName.size(), 1);
+    QCOMPARE(shape(set.glyph(code), family), byName);
 }
 
 QTEST_MAIN(TestIcons)

@@ -39,7 +39,7 @@ Item {
         objectName: "badgeCheck"
         anchors.centerIn: parent
         visible: badge.done
-        code: 0xF636 // check
+        code: IconSet.Check
         size: 0.44 * badge.size
         color: AppRoot.palette.onAccent
     }

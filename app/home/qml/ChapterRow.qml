@@ -61,7 +61,7 @@ PressFeedback {
                 }
             }
             Icon {
-                code: 0xF8F5 // navigate_next, turned in right-to-left layouts
+                code: IconSet.NavigateNext // navigate_next, turned in right-to-left layouts
                 size: 24
                 color: AppRoot.palette.mutedText
             }

@@ -52,7 +52,7 @@ Item {
                 spacing: 16
 
                 Icon {
-                    code: 0xF59C // auto_stories
+                    code: IconSet.AutoStories
                     size: 26
                     color: AppRoot.palette.ornament
                 }
@@ -83,7 +83,7 @@ Item {
                     }
                 }
                 Icon {
-                    code: 0xF8F5 // navigate_next, turned in right-to-left layouts
+                    code: IconSet.NavigateNext // navigate_next, turned in right-to-left layouts
                     size: 24
                     color: AppRoot.palette.mutedText
                 }

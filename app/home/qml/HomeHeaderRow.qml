@@ -51,7 +51,7 @@ Item {
 
         HeaderIconButton {
             objectName: "settingsButton"
-            iconCode: 0xE8B8 // settings
+            iconCode: IconSet.Settings
             iconSize: 26
             tip: AppRoot.english ? "Settings" : "الإعدادات"
             onClicked: Navigator.push(Qt.resolvedUrl("SettingsScreen.qml"), {})
@@ -59,7 +59,7 @@ Item {
         }
         HeaderIconButton {
             objectName: "searchButton"
-            iconCode: 0xE8B6 // search
+            iconCode: IconSet.Search
             iconSize: 28
             tip: AppRoot.english ? "Search" : "بحث"
             onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})

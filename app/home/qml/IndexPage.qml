@@ -64,7 +64,7 @@ Item {
                         }
                         HeaderIconButton {
                             objectName: "indexSearchButton"
-                            iconCode: 0xE8B6 // search
+                            iconCode: IconSet.Search
                             iconSize: 28
                             tip: AppRoot.english ? "Search" : "بحث"
                             onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})

@@ -49,7 +49,7 @@ FocusScope {
                 spacing: 4
 
                 ReadingHeaderButton {
-                    code: 0xE5C4 // arrow_back
+                    code: IconSet.ArrowBack
                     flipInRtl: true
                     label: AppRoot.english ? "Back" : "رجوع"
                     onClicked: Navigator.back()

@@ -67,7 +67,7 @@ ColumnLayout {
                     visible: block.kind === AboutView.Sources // qmllint disable unqualified
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 6
-                    code: 0xF3B7 // source
+                    code: IconSet.SourceOutlined // source
                     size: 18
                     color: AppRoot.palette.accentColour
                 }

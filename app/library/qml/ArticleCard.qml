@@ -33,7 +33,7 @@ PressFeedback {
             spacing: 14
 
             Icon {
-                code: 0xEF42 // article
+                code: IconSet.Article
                 size: 30
                 color: AppRoot.palette.ornament
             }
@@ -67,7 +67,7 @@ PressFeedback {
                 }
             }
             Icon {
-                code: 0xF8F5 // navigate_next, along the reading direction
+                code: IconSet.NavigateNext // navigate_next, along the reading direction
                 size: 22
                 color: AppRoot.palette.mutedText
             }

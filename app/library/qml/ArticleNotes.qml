@@ -47,7 +47,7 @@ ColumnLayout {
                     Accessible.ignored: true
                 }
                 Icon {
-                    code: 0xE5CF // expand_more
+                    code: IconSet.ExpandMore
                     size: 22
                     color: AppRoot.palette.accentColour
                     rotation: section.expanded ? 180 : 0

@@ -45,7 +45,7 @@ Rectangle {
                     spacing: 4
                     ReadingHeaderButton {
                         objectName: "backButton"
-                        code: 0xE5C4 // arrow_back
+                        code: IconSet.ArrowBack
                         flipInRtl: true
                         label: AppRoot.english ? "Back" : "رجوع"
                         onClicked: Navigator.back()
@@ -112,7 +112,7 @@ Rectangle {
                 Icon {
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 3
-                    code: 0xF815 // info_outline
+                    code: IconSet.InfoOutline
                     size: 18
                     color: AppRoot.palette.ornament
                 }

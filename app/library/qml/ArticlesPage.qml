@@ -70,7 +70,7 @@ Item {
 
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
-                    code: 0xF59C // auto_stories
+                    code: IconSet.AutoStories
                     size: 44
                     color: AppRoot.palette.ornament
                 }

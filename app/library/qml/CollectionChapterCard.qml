@@ -64,7 +64,7 @@ PressFeedback {
                 }
             }
             Icon {
-                code: 0xF8F5 // navigate_next, along the reading direction
+                code: IconSet.NavigateNext // navigate_next, along the reading direction
                 size: 22
                 color: AppRoot.palette.mutedText
             }

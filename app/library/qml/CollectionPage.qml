@@ -55,7 +55,7 @@ Rectangle {
                         objectName: "backButton"
                         Layout.leftMargin: 8
                         Layout.topMargin: 4
-                        code: 0xE5C4 // arrow_back
+                        code: IconSet.ArrowBack
                         flipInRtl: true
                         tint: scene.ink
                         label: AppRoot.english ? "Back" : "رجوع"

@@ -40,7 +40,7 @@ Rectangle {
                     ReadingHeaderButton {
                         objectName: "backButton"
                         Layout.alignment: Qt.AlignVCenter
-                        code: 0xE5C4 // arrow_back
+                        code: IconSet.ArrowBack
                         flipInRtl: true
                         label: AppRoot.english ? "Back" : "رجوع"
                         onClicked: Navigator.back()
@@ -135,7 +135,7 @@ Rectangle {
                 Icon {
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 3
-                    code: 0xF815 // info_outline
+                    code: IconSet.InfoOutline
                     size: 18
                     color: AppRoot.palette.ornament
                 }

@@ -66,7 +66,7 @@ Item {
         ReadingHeaderButton {
             objectName: "backButton"
             Layout.leftMargin: -10
-            code: 0xE5C4 // arrow_back
+            code: IconSet.ArrowBack
             flipInRtl: true
             tint: header.ink
             label: AppRoot.english ? "Back" : "رجوع"
@@ -120,7 +120,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 8
                         Icon {
-                            code: 0xF59C // auto_stories
+                            code: IconSet.AutoStories
                             size: 20
                             color: header.buttonInk
                         }

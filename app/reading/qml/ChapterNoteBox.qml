@@ -28,7 +28,7 @@ Rectangle {
         Icon {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 3
-            code: 0xF815 // info_outline
+            code: IconSet.InfoOutline
             size: 20
             color: AppRoot.palette.ornament
         }

@@ -98,14 +98,14 @@ Item {
                 id: arabicRow
                 objectName: "copyArabicOnly"
                 Layout.fillWidth: true
-                iconCode: 0xF021E
+                iconCode: IconSet.TextFields
                 text: AppRoot.english ? "Arabic text only" : "النص العربي فقط"
                 onClicked: root.choose(false)
             }
             CopySheetRow {
                 objectName: "copyWithReference"
                 Layout.fillWidth: true
-                iconCode: 0xF673
+                iconCode: IconSet.CopyAll
                 text: AppRoot.english ? "With translation and reference" : "النص مع مرجعه"
                 onClicked: root.choose(true)
             }

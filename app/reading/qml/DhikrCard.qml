@@ -56,7 +56,7 @@ Flickable {
             objectName: "eveningAbove"
             visible: cardModel.eveningAbove
             Layout.bottomMargin: 14
-            icon: 0xF0008
+            icon: IconSet.NightsStay
             title: root.english ? "In the evening say" : "في المساء يقول"
             CardText {
                 text: dhikrView.eveningText
@@ -105,7 +105,7 @@ Flickable {
             objectName: "eveningBelow"
             visible: cardModel.eveningBelow
             Layout.topMargin: 14
-            icon: 0xF216
+            icon: IconSet.NightsStayOutlined
             title: root.english ? "In the evening say" : "وإذا أمسى قال"
             CardText {
                 text: dhikrView.eveningText
@@ -124,7 +124,7 @@ Flickable {
                 required property var modelData
                 objectName: "olderPrint"
                 Layout.topMargin: 14
-                icon: 0xF7EE
+                icon: IconSet.HistoryEdu
                 // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
                 // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
                 title: root.english ? "In an older print of the book" : "في طبعة أقدم من الكتاب" // qmllint disable unqualified
@@ -146,7 +146,7 @@ Flickable {
                 required property var modelData
                 objectName: "remark"
                 Layout.topMargin: 14
-                icon: 0xF854
+                icon: IconSet.LightbulbOutline
                 title: root.english ? "Note" : "فائدة" // qmllint disable unqualified
                 CardDhikrText {
                     text: remark.modelData.text
@@ -160,7 +160,7 @@ Flickable {
             objectName: "virtue"
             visible: cardModel.virtue
             Layout.topMargin: 16
-            icon: 0xF596
+            icon: IconSet.AutoAwesome
             title: root.english ? "Virtue" : "الفضل"
             ColumnLayout {
                 Layout.fillWidth: true
@@ -194,7 +194,7 @@ Flickable {
             Icon {
                 Layout.alignment: Qt.AlignTop
                 Layout.topMargin: 3
-                code: 0xF8B4
+                code: IconSet.MenuBook
                 size: 18
                 color: AppRoot.palette.ornament
             }

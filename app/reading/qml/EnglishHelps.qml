@@ -20,7 +20,7 @@ ColumnLayout {
         objectName: "pronunciationBlock"
         visible: helps.card.pronunciation
         Layout.topMargin: 14
-        icon: 0xF2F3
+        icon: IconSet.RecordVoiceOverOutlined
         title: "Pronunciation (Latin letters)"
         CardText {
             text: helps.dhikr.translitEn
@@ -42,7 +42,7 @@ ColumnLayout {
         objectName: "meaningBlock"
         visible: helps.card.meaning
         Layout.topMargin: 12
-        icon: 0xF0250
+        icon: IconSet.Translate
         title: "Meaning translation"
         CardText {
             text: helps.dhikr.textEn
@@ -72,7 +72,7 @@ ColumnLayout {
         objectName: "noTranslationBlock"
         visible: helps.card.noTranslation
         Layout.topMargin: 12
-        icon: 0xF0250
+        icon: IconSet.Translate
         title: "Meaning translation"
         CardText {
             text: "No published English translation of this exact wording was found in a trusted source, so only the Arabic is shown. We do not write our own translations of supplications."

@@ -73,7 +73,7 @@ PressFeedback {
                     implicitHeight: 44
                     Icon {
                         anchors.centerIn: parent
-                        code: 0xF738
+                        code: IconSet.Favorite
                         size: 24
                         color: AppRoot.palette.ornament
                     }

@@ -13,7 +13,7 @@ Item {
         Navigator.push(Qt.resolvedUrl("ReaderPage.qml"), {
                            itemIds: [itemId],
                            startIndex: 0,
-                           title: AppRoot.english ? "Favorite" : "مفضل",
+                           title: qsTr("Favorite"),
                            eveningMode: false
                        })
     }
@@ -28,7 +28,7 @@ Item {
 
     component Header: PageHeader {
         Text {
-            text: AppRoot.english ? "Favorites" : "المفضلة"
+            text: qsTr("Favorites")
             font.family: Fonts.amiri
             font.pixelSize: 32
             font.bold: true
@@ -60,7 +60,7 @@ Item {
                 spacing: 0
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
-                    code: 0xF737
+                    code: IconSet.FavoriteBorder
                     size: 64
                     color: Qt.alpha(AppRoot.palette.ornament, 0.5)
                 }
@@ -69,10 +69,10 @@ Item {
                     Layout.topMargin: 16
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: AppRoot.english ? "No favorites added yet" : "ليس لديك أذكار مفضلة بعد"
+                    text: qsTr("No favorites added yet")
                     color: AppRoot.palette.text
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(18 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.DemiBold
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -82,11 +82,10 @@ Item {
                     Layout.topMargin: 6
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: AppRoot.english ? "Tap the heart icon on any dhikr to save it here"
-                                          : "اضغط على رمز القلب في أي ذكر لحفظه هنا"
+                    text: qsTr("Tap the heart icon on any dhikr to save it here")
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }

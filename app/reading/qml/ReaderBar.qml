@@ -40,7 +40,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "favouriteButton"
                 anchors.centerIn: parent
-                iconCode: bar.favourite ? 0xF738 : 0xF737
+                iconCode: bar.favourite ? IconSet.Favorite : IconSet.FavoriteBorder
                 label: bar.favourite ? (AppRoot.english ? "Saved" : "في المفضلة")
                                      : (AppRoot.english ? "Favorite" : "المفضلة")
                 highlighted: bar.favourite
@@ -53,7 +53,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "shareButton"
                 anchors.centerIn: parent
-                iconCode: 0xF826
+                iconCode: IconSet.IosShare
                 label: AppRoot.english ? "Share" : "مشاركة"
                 onClicked: bar.share()
             }
@@ -76,7 +76,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "copyButton"
                 anchors.centerIn: parent
-                iconCode: 0xF66C
+                iconCode: IconSet.ContentCopy
                 label: AppRoot.english ? "Copy" : "نسخ"
                 onClicked: bar.copy()
             }
@@ -87,7 +87,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "nextButton"
                 anchors.centerIn: parent
-                iconCode: 0xF8F5
+                iconCode: IconSet.NavigateNext
                 label: AppRoot.english ? "Next" : "التالي"
                 enabled: !bar.lastPage
                 onClicked: bar.next()

@@ -73,7 +73,7 @@ Item {
 
             ReadingHeaderButton {
                 objectName: "readerBack"
-                code: 0xE5C4 // arrow_back
+                code: IconSet.ArrowBack
                 flipInRtl: true
                 label: AppRoot.english ? "Back" : "رجوع"
                 onClicked: header.back()
@@ -112,7 +112,7 @@ Item {
             }
             ReadingHeaderButton {
                 objectName: "readerHome"
-                code: 0xF7F5 // home
+                code: IconSet.Home
                 label: AppRoot.english ? "Home" : "الرئيسية"
                 onClicked: header.home()
             }

@@ -40,7 +40,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.bottomMargin: 8
             spacing: 8
-            Icon { code: 0xF5D1; size: 20; color: AppRoot.palette.ornament }
+            Icon { code: IconSet.Bookmark; size: 20; color: AppRoot.palette.ornament }
             CardText {
                 text: box.card.referenceBoxTitle
                 size: 15
@@ -126,7 +126,7 @@ Rectangle {
                     Accessible.ignored: true
                 }
                 Icon {
-                    code: 0xE5CF // expand_more
+                    code: IconSet.ExpandMore
                     size: 24
                     color: box.wordingsOpen ? AppRoot.palette.accentColour : AppRoot.palette.mutedText
                     rotation: box.wordingsOpen ? 180 : 0

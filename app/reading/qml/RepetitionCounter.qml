@@ -88,14 +88,14 @@ T.AbstractButton {
             Icon {
                 Layout.alignment: Qt.AlignHCenter
                 visible: counter.done
-                code: 0xF636 // check
+                code: IconSet.Check
                 size: 40
                 color: AppRoot.palette.onAccent
             }
             Icon {
                 Layout.alignment: Qt.AlignHCenter
                 visible: !counter.done && counter.count === 0
-                code: 0xF0245 // touch
+                code: IconSet.TouchApp // touch
                 size: 26
                 color: AppRoot.palette.onAccent
             }

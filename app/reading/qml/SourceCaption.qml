@@ -23,7 +23,7 @@ Item {
         spacing: 6
         Icon {
             Layout.alignment: Qt.AlignTop
-            code: 0xF47C
+            code: IconSet.VerifiedOutlined
             size: 15
             color: AppRoot.palette.ornament
         }

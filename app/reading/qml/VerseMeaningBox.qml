@@ -27,7 +27,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            Icon { code: 0xF0250; size: 16; color: AppRoot.palette.accentColour }
+            Icon { code: IconSet.Translate; size: 16; color: AppRoot.palette.accentColour }
             CardText {
                 text: "Meaning translation of the verses"
                 size: 13

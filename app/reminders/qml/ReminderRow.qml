@@ -34,7 +34,7 @@ Item {
         Icon {
             objectName: "reminderIcon" + row.key
             Layout.alignment: Qt.AlignVCenter
-            code: row.reminderOn ? 0xE7F7 : 0xE7F6 // notifications_active, notifications_off
+            code: row.reminderOn ? IconSet.NotificationsActive : IconSet.NotificationsOff
             size: 24
             color: row.reminderOn ? AppRoot.palette.accentColour : AppRoot.palette.mutedText
         }

@@ -74,7 +74,7 @@ FocusScope {
 
             ReadingHeaderButton {
                 objectName: "backButton"
-                code: 0xE5C4 // arrow_back
+                code: IconSet.ArrowBack
                 flipInRtl: true
                 tint: AppRoot.palette.text
                 label: AppRoot.english ? "Back" : "رجوع"

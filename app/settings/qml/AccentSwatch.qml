@@ -31,7 +31,7 @@ PressFeedback {
         Icon {
             anchors.centerIn: parent
             visible: swatch.selected
-            code: 0xF636 // check
+            code: IconSet.Check
             size: 20
             color: "white"
         }

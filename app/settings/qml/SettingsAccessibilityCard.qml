@@ -10,7 +10,7 @@ SettingsCard {
 
     SwitchRow {
         switchName: "cbSwitch"
-        iconCode: 0xE8F4 // visibility
+        iconCode: IconSet.Visibility
         title: AppRoot.english ? "Color-blind safe colors" : "ألوان مناسبة لعمى الألوان"
         subtitle: AppRoot.english
                   ? "Blue and orange instead of green, with shapes and states not relying on color alone"
@@ -20,7 +20,7 @@ SettingsCard {
     }
     SwitchRow {
         switchName: "reduceMotionSwitch"
-        iconCode: 0xE9C0 // motion_photos_off
+        iconCode: IconSet.MotionPhotosOff
         title: AppRoot.english ? "Reduce motion" : "تقليل الحركة"
         subtitle: AppRoot.english ? "Turns off animations and transitions" : "يوقف المؤثرات والانتقالات المتحركة"
         value: AppRoot.settings.reduceMotion
@@ -28,7 +28,7 @@ SettingsCard {
     }
     SwitchRow {
         switchName: "ripplesSwitch"
-        iconCode: 0xE798 // water_drop
+        iconCode: IconSet.WaterDrop
         title: AppRoot.english ? "Water ripples on touch" : "موجة الماء عند اللمس"
         value: AppRoot.settings.ripples
         // Ripples are motion: with motion reduced the choice waits, keeping its value.
@@ -37,14 +37,14 @@ SettingsCard {
     }
     SwitchRow {
         switchName: "hapticsSwitch"
-        iconCode: 0xE62D // vibration
+        iconCode: IconSet.Vibration
         title: AppRoot.english ? "Haptic feedback on counter" : "اهتزاز خفيف مع العدّاد"
         value: AppRoot.settings.haptics
         onSwitched: on => card.editor.set("haptics", on)
     }
     SwitchRow {
         switchName: "cSoundSwitch"
-        iconCode: 0xE050 // volume_up
+        iconCode: IconSet.VolumeUp
         title: AppRoot.english ? "Counter sound" : "صوت العدّاد"
         subtitle: AppRoot.english
                   ? "Soft bead tick on each count (a finished count flashes the screen)"
@@ -54,7 +54,7 @@ SettingsCard {
     }
     SwitchRow {
         switchName: "autoAdvanceSwitch"
-        iconCode: 0xE044 // skip_next
+        iconCode: IconSet.SkipNext
         title: AppRoot.english ? "Auto-advance on completion" : "الانتقال تلقائياً بعد اكتمال العدد"
         value: AppRoot.settings.autoAdvance
         onSwitched: on => card.editor.set("autoAdvance", on)

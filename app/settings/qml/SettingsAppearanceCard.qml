@@ -10,12 +10,12 @@ SettingsCard {
     required property SettingsEditor editor
 
     readonly property var themes: [
-        { icon: 0xE1AB, en: "System Default", ar: "تلقائي حسب الجهاز" },      // brightness_auto
-        { icon: 0xE518, en: "Day", ar: "نهاري" },                               // light_mode
-        { icon: 0xE51C, en: "Night", ar: "ليلي" },                              // dark_mode
-        { icon: 0xE1A4, en: "Black (Battery Saver)", ar: "أسود (يوفّر البطارية)" }, // battery_full
-        { icon: 0xE873, en: "Warm Paper", ar: "ورقي دافئ" },                    // description
-        { icon: 0xEB37, en: "High Contrast", ar: "تباين عالٍ" }                 // contrast
+        { icon: IconSet.BrightnessAuto, en: "System Default", ar: "تلقائي حسب الجهاز" },
+        { icon: IconSet.LightMode, en: "Day", ar: "نهاري" },
+        { icon: IconSet.DarkMode, en: "Night", ar: "ليلي" },
+        { icon: IconSet.BatteryFull, en: "Black (Battery Saver)", ar: "أسود (يوفّر البطارية)" },
+        { icon: IconSet.Description, en: "Warm Paper", ar: "ورقي دافئ" },
+        { icon: IconSet.Contrast, en: "High Contrast", ar: "تباين عالٍ" }
     ]
 
     Flow {

@@ -76,7 +76,7 @@ PressFeedback {
             Icon {
                 visible: row.navigates
                 Layout.alignment: Qt.AlignVCenter
-                code: 0xF8F5 // navigate_next, turned round in right-to-left
+                code: IconSet.NavigateNext // navigate_next, turned round in right-to-left
                 size: 24
                 color: AppRoot.palette.mutedText
             }

@@ -63,7 +63,7 @@ SettingsCard {
 
     SliderRow {
         sliderName: "fontSizeSlider"
-        iconCode: 0xE245 // format_size
+        iconCode: IconSet.FormatSize
         title: AppRoot.english ? "Font Size" : "حجم الخط"
         valueText: card.editor.fontSizeText
         stop: card.editor.fontSizeStop
@@ -75,7 +75,7 @@ SettingsCard {
 
     SliderRow {
         sliderName: "lineHeightSlider"
-        iconCode: 0xE240 // format_line_spacing
+        iconCode: IconSet.FormatLineSpacing
         title: AppRoot.english ? "Line Height" : "تباعد الأسطر"
         valueText: card.editor.lineHeightText
         stop: card.editor.lineHeightStop
@@ -87,7 +87,7 @@ SettingsCard {
 
     SwitchRow {
         switchName: "takhreejSwitch"
-        iconCode: 0xF3B7 // source
+        iconCode: IconSet.SourceOutlined // source
         title: AppRoot.english ? "Show reference under each dhikr" : "إظهار التوثيق تحت كل ذكر"
         value: AppRoot.settings.takhreej
         onSwitched: on => card.editor.set("takhreej", on)

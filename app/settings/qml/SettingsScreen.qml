@@ -40,7 +40,7 @@ FocusScope {
                 spacing: 4
 
                 ReadingHeaderButton {
-                    code: 0xE5C4 // arrow_back
+                    code: IconSet.ArrowBack
                     flipInRtl: true
                     label: AppRoot.english ? "Back" : "رجوع"
                     onClicked: Navigator.back()
@@ -75,7 +75,7 @@ FocusScope {
         SettingsCard {
             SwitchRow {
                 switchName: "languageSwitch"
-                iconCode: 0xE894 // language
+                iconCode: IconSet.Language
                 title: AppRoot.english ? "App Language / لغة التطبيق" : "لغة التطبيق / App Language"
                 subtitle: AppRoot.english ? "English" : "العربية"
                 value: AppRoot.english
@@ -123,14 +123,14 @@ FocusScope {
             UpdatesTile {}
             SettingsLinkRow {
                 objectName: "aboutRow"
-                iconCode: 0xF815 // info_outline
+                iconCode: IconSet.InfoOutline
                 title: AppRoot.english ? "About the book, sources and verification" : "عن الكتاب والمصادر والتدقيق"
                 navigates: true
                 onClicked: Navigator.push(Qt.resolvedUrl("AboutPage.qml"), {})
             }
             SettingsLinkRow {
                 objectName: "privacyRow"
-                iconCode: 0xE897 // lock
+                iconCode: IconSet.Lock
                 title: AppRoot.english ? "Privacy" : "الخصوصية"
                 subtitle: AppRoot.english
                           ? "The app works fully offline. It only checks our site for a new version, sending nothing about you. No data collected, no accounts, no ads."

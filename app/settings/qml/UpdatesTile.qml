@@ -33,7 +33,7 @@ Item {
 
         Icon {
             Layout.alignment: Qt.AlignVCenter
-            code: 0xE62A // system_update
+            code: IconSet.SystemUpdate
             size: 24
             color: AppRoot.palette.accentColour
         }

@@ -138,7 +138,7 @@ T.AbstractButton {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: number.y + number.baselineOffset + number.ink.y + number.ink.height + 6
                     visible: area.counter.complete
-                    code: 0xF636 // check
+                    code: IconSet.Check
                     size: 22
                     color: AppRoot.palette.ornament
                     accessibleName: AppRoot.english ? "Complete" : "اكتملت"

@@ -183,7 +183,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 6
                         Icon {
-                            code: 0xE5D5 // refresh
+                            code: IconSet.Refresh
                             size: 20
                             color: AppRoot.palette.accentColour
                         }

@@ -35,7 +35,7 @@ PressFeedback {
             spacing: 6
             Icon {
                 visible: chip.selected || chip.iconCode !== 0
-                code: chip.selected ? 0xF636 : chip.iconCode // check when selected
+                code: chip.selected ? IconSet.Check : chip.iconCode // check when selected
                 size: 18
                 color: chip.selected ? AppRoot.palette.chipCheck : AppRoot.palette.mutedText
             }

@@ -59,7 +59,7 @@ T.Switch {
             }
             Icon {
                 anchors.centerIn: parent
-                code: toggle.checked ? 0xF636 : 0xE5CD // check, close
+                code: toggle.checked ? IconSet.Check : IconSet.Close
                 size: 14
                 color: toggle.checked ? AppRoot.palette.switchTrackOn : AppRoot.palette.switchTrackOff
             }

@@ -25,7 +25,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 12
             Icon {
-                code: 0xE62A // system_update
+                code: IconSet.SystemUpdate
                 size: 24
                 color: AppRoot.palette.accentColour
             }
@@ -79,7 +79,7 @@ Rectangle {
                     anchors.centerIn: parent
                     spacing: 8
                     Icon {
-                        code: 0xF090 // download
+                        code: IconSet.Download
                         size: 20
                         color: AppRoot.palette.onAccent
                     }
