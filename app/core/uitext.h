@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bookcontent.h" // UiLanguage
+#include "core/uilanguage.h"
 
 #include <QString>
 
