@@ -34,8 +34,9 @@ signals:
     void failed(const QString &error);
 };
 
-// The HTTP client of the update steps: GET only, redirects never followed, no added
-// headers. Destroying the client closes every connection it holds.
+// The HTTP client of the update steps: GET only, redirects never followed, nothing
+// about the user in the request (the User-Agent names the program alone). Destroying
+// the client closes every connection it holds.
 class HttpClient
 {
 public:

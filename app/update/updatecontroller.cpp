@@ -6,11 +6,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 const QString checkedKey = QStringLiteral("updChecked");
+const QString downloadFolderPrefix = QStringLiteral("nuralin-update-");
+
+// The folders of earlier downloads: of this user only, and never through a link (the
+// shared temporary folder is anyone's to write in).
+void removeEarlierDownloadFolders(const QString &tempDir)
+{
+    const QFileInfoList folders = QDir(tempDir).entryInfoList({downloadFolderPrefix + QLatin1Char('*')},
+                                                              QDir::Dirs | QDir::NoSymLinks | QDir::Hidden
+                                                                      | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : folders) {
+#ifdef Q_OS_UNIX
+        if (folder.ownerId() != uint(::geteuid()))
+            continue;
+#endif
+        QDir(folder.filePath()).removeRecursively(); // removes links inside, never follows them
+    }
 }
+} // namespace
 
 UpdateController::UpdateController(UpdateConfig config, Services services, Limits limits, QObject *parent)
     : QObject(parent)
@@ -99,14 +121,6 @@ void UpdateController::checkFailed(const QString &failure, bool silent)
     setState(silent ? UpdateState::idle : UpdateState::failed);
 }
 
-QString UpdateController::installerPath(const QString &version) const
-{
-    const QString name = installerFileName(version, m_config.platform);
-    if (name.isEmpty())
-        return {};
-    return QDir(m_services.tempDir).filePath(name);
-}
-
 void UpdateController::startUpdate()
 {
     if (!m_available)
@@ -118,8 +132,8 @@ void UpdateController::startUpdate()
     setProgress(0.0);
 
     const UpdateInfo update = *m_available;
-    const QString path = installerPath(update.version);
-    if (path.isEmpty()) {
+    const QString name = installerFileName(update.version, m_config.platform);
+    if (name.isEmpty()) {
         downloadFailed(NetError{QStringLiteral("manifest")}.text());
         return;
     }
@@ -128,6 +142,17 @@ void UpdateController::startUpdate()
         downloadFailed(url.errorString());
         return;
     }
+    // Another user of a shared temporary folder can neither plant the name nor look in.
+    removeEarlierDownloadFolders(m_services.tempDir);
+    m_downloadFolder = std::make_unique<QTemporaryDir>(QDir(m_services.tempDir).filePath(downloadFolderPrefix
+                                                                                        + QStringLiteral("XXXXXX")));
+    if (!m_downloadFolder->isValid()) {
+        const QString error = m_downloadFolder->errorString();
+        m_downloadFolder.reset();
+        downloadFailed(QStringLiteral("cannot create a download folder in %1: %2").arg(m_services.tempDir, error));
+        return;
+    }
+    const QString path = m_downloadFolder->filePath(name);
     m_download = std::make_unique<VerifiedDownload>(m_services.newHttpClient, m_config.hostAllowList(),
                                                     m_limits.download);
     const qint64 size = update.size;
@@ -137,9 +162,13 @@ void UpdateController::startUpdate()
             [this, path](const Failure &failure) {
                 m_download.release()->deleteLater(); // this runs inside the download's callback
                 if (failure) {
+                    m_downloadFolder.reset();
                     downloadFailed(*failure);
                     return;
                 }
+                // The installer runs from this folder after the program has ended.
+                m_downloadFolder->setAutoRemove(false);
+                m_downloadFolder.reset();
                 setState(UpdateState::ready);
                 launch(path);
             });

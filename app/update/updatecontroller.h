@@ -14,6 +14,7 @@
 #include <optional>
 
 class PreferencesStore;
+class QTemporaryDir;
 class ProcessLauncher;
 
 // The one update controller of the process: the observable state of the check and the
@@ -37,7 +38,7 @@ public:
         ProcessLauncher *launcher = nullptr;
         PreferencesStore *preferences = nullptr; // holds updChecked; may be absent
         std::function<qint64()> nowMs;        // the system clock, ms since the epoch
-        QString tempDir;                      // where the installer is written
+        QString tempDir;                      // holds each download's private folder
     };
     struct Limits {
         SmallDocumentLimits fetch;
@@ -64,11 +65,11 @@ public:
     void runDailyUpdateCheck() override;
     Q_INVOKABLE void checkForUpdate(bool silent = false);
     // Downloads, verifies and starts the installer of the available update, then ends
-    // the program. One download at a time.
+    // the program. One download at a time, each into a private folder of its own
+    // ("nuralin-update-" and six random characters, mode 0700) in the temporary
+    // folder. A failed download takes its folder with it; a started installer keeps
+    // its folder, which the next download removes with any other left by earlier runs.
     Q_INVOKABLE void startUpdate();
-
-    // The installer's full path for a version, empty when the version is not safe.
-    QString installerPath(const QString &version) const;
 
 signals:
     void stateChanged();
@@ -94,4 +95,5 @@ private:
     std::optional<QString> m_lastFailure;
     std::unique_ptr<SmallDocumentFetch> m_fetch;
     std::unique_ptr<VerifiedDownload> m_download;
+    std::unique_ptr<QTemporaryDir> m_downloadFolder;
 };

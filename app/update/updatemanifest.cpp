@@ -15,17 +15,90 @@ namespace {
 constexpr qsizetype signatureBytes = 64;
 constexpr qsizetype publicKeyBytes = 32;
 
+// A string token of valid JSON, as its value.
+QString stringValue(const QByteArray &token)
+{
+    const QByteArray inner = token.mid(1, token.size() - 2);
+    if (!inner.contains('\\'))
+        return QString::fromUtf8(inner);
+    return QJsonDocument::fromJson("[" + token + "]").array().first().toString();
+}
+
+// Walks text that Qt's parser has already accepted, keeping the path to each value.
+NumberPaths nonIntegerNumbers(const QByteArray &json)
+{
+    struct Level
+    {
+        bool object;
+        bool atKey;
+        QString key;
+        qint64 index = 0;
+    };
+    QList<Level> levels;
+    NumberPaths found;
+    const auto isNumberChar = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    const qsizetype n = json.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            levels.append({c == '{', c == '{', {}, 0});
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+            ++i;
+        } else if (c == ',') {
+            if (!levels.isEmpty()) {
+                Level &level = levels.last();
+                level.object ? void(level.atKey = true) : void(++level.index);
+            }
+            ++i;
+        } else if (c == ':') {
+            if (!levels.isEmpty())
+                levels.last().atKey = false;
+            ++i;
+        } else if (c == '"') {
+            const qsizetype start = i++;
+            while (i < n && json.at(i) != '"')
+                i += json.at(i) == '\\' ? 2 : 1;
+            ++i;
+            if (!levels.isEmpty() && levels.last().object && levels.last().atKey)
+                levels.last().key = stringValue(json.mid(start, i - start));
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            bool integral = true;
+            for (; i < n && isNumberChar(json.at(i)); ++i)
+                integral = integral && json.at(i) != '.' && json.at(i) != 'e' && json.at(i) != 'E';
+            if (!integral) {
+                QStringList path;
+                for (const Level &level : levels)
+                    path << (level.object ? level.key : QString::number(level.index));
+                found << path;
+            }
+        } else {
+            ++i; // blanks and the letters of true, false and null
+        }
+    }
+    return found;
+}
+
 // JSON text of any kind (Qt's document parser only takes objects and arrays at the top).
 DecodedDocument parseJson(const QByteArray &utf8)
 {
     QJsonParseError error;
-    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + utf8 + "]", &error);
+    const QByteArray wrappedText = "[" + utf8 + "]";
+    const QJsonDocument wrapped = QJsonDocument::fromJson(wrappedText, &error);
     if (error.error != QJsonParseError::NoError)
-        return {{}, QStringLiteral("invalid JSON (%1)").arg(error.errorString())};
+        return {{}, QStringLiteral("invalid JSON (%1)").arg(error.errorString()), {}};
     const QJsonArray array = wrapped.array();
     if (array.size() != 1) // empty text, or "1,2" that only the wrapping made a list
-        return {{}, QStringLiteral("invalid JSON (illegal value)")};
-    return {array.first(), std::nullopt};
+        return {{}, QStringLiteral("invalid JSON (illegal value)"), {}};
+    NumberPaths nonIntegers = nonIntegerNumbers(wrappedText);
+    for (QStringList &path : nonIntegers)
+        path.removeFirst(); // the wrapping's index
+    return {array.first(), std::nullopt, nonIntegers};
 }
 
 bool verifiesWith(const QByteArray &key, const QByteArray &signature, const QByteArray &message)
@@ -38,11 +111,11 @@ bool verifiesWith(const QByteArray &key, const QByteArray &signature, const QByt
                                        reinterpret_cast<const unsigned char *>(key.constData())) == 0;
 }
 
-// Qt keeps no lexical form of numbers: 1000.0 and 1e3 read as the integer 1000, which
-// is the same size; a fraction or a value beyond 64 bits is no integer.
-std::optional<qint64> integerOf(const QJsonValue &value)
+// A number written with a fraction or an exponent is no integer, whatever its value;
+// nor is a value beyond 64 bits.
+std::optional<qint64> integerOf(const QJsonValue &value, const QStringList &path, const NumberPaths &nonIntegers)
 {
-    if (!value.isDouble())
+    if (!value.isDouble() || nonIntegers.contains(path))
         return std::nullopt;
     if (value.toVariant().typeId() == QMetaType::LongLong)
         return value.toInteger();
@@ -112,13 +185,14 @@ EnvelopeResult verifySignedEnvelope(const QJsonValue &envelope, const QString &c
             return {std::nullopt, document.failure};
         if (!document.value.isObject())
             return {};
-        return {document.value.toObject(), std::nullopt};
+        return {ManifestDocument{document.value.toObject(), document.nonIntegers}, std::nullopt};
     }
     return {};
 }
 
-ManifestResult readUpdateManifest(const QJsonObject &manifest, const UpdateConfig &config)
+ManifestResult readUpdateManifest(const ManifestDocument &document, const UpdateConfig &config)
 {
+    const QJsonObject &manifest = document.object;
     const QJsonValue version = manifest.value(QLatin1String("version"));
     if (!version.isString() || !isSafeVersionText(version.toString()))
         return failedWith(QStringLiteral("manifest"));
@@ -131,7 +205,9 @@ ManifestResult readUpdateManifest(const QJsonObject &manifest, const UpdateConfi
 
     const QJsonObject installer = entry.toObject();
     const QJsonValue url = installer.value(QLatin1String("url"));
-    const std::optional<qint64> size = integerOf(installer.value(QLatin1String("size")));
+    const std::optional<qint64> size = integerOf(installer.value(QLatin1String("size")),
+                                                 {config.installerEntry(), QStringLiteral("size")},
+                                                 document.nonIntegers);
     const QJsonValue sha256 = installer.value(QLatin1String("sha256"));
     if (!url.isString() || !size || !sha256.isString())
         return failedWith(QStringLiteral("manifest"));

@@ -38,10 +38,22 @@ inline constexpr qsizetype maxManifestCharacters = 524288;
 // A failure text, or nothing.
 using Failure = std::optional<QString>;
 
+// Member paths (keys, and array indices in decimal) of the numbers a JSON text writes
+// with a fraction or an exponent. Qt's parser keeps no lexical form: it reads 1000.0
+// and 1e3 as the integer 1000, so only the text can tell that they are no integers.
+using NumberPaths = QList<QStringList>;
+
+// A manifest as decoded from its text.
+struct ManifestDocument
+{
+    QJsonObject object;
+    NumberPaths nonIntegers; // within object
+};
+
 struct EnvelopeResult
 {
-    std::optional<QJsonObject> manifest; // the verified payload, when it is an object
-    Failure failure;                     // set only when the verified payload is not JSON
+    std::optional<ManifestDocument> manifest; // the verified payload, when it is an object
+    Failure failure;                          // set only when the verified payload is not JSON
 };
 
 // Checks the signed envelope: "m" and "sig" strings, "m" within its limit before any
@@ -62,7 +74,7 @@ struct ManifestResult
 // (https, the download host, under /nuralin/), then the version comparison. The
 // installer entry is the one of config's platform; a Linux build treats a manifest
 // without a "linux" entry as offering nothing newer for it.
-ManifestResult readUpdateManifest(const QJsonObject &manifest, const UpdateConfig &config);
+ManifestResult readUpdateManifest(const ManifestDocument &manifest, const UpdateConfig &config);
 
 // The sign of (version − current), by the first three dot-separated numbers before any "-".
 int compareWithCurrentVersion(const QString &version, const QString &currentVersion);
@@ -77,5 +89,6 @@ struct DecodedDocument
 {
     QJsonValue value;
     Failure failure;
+    NumberPaths nonIntegers; // within value
 };
 DecodedDocument decodeJsonDocument(const QByteArray &bytes);

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!decoded.value.isObject())
         return 0;
     for (UpdatePlatform platform : {UpdatePlatform::Linux, UpdatePlatform::Windows}) {
-        const ManifestResult result = readUpdateManifest(decoded.value.toObject(), config(platform));
+        const ManifestResult result = readUpdateManifest({decoded.value.toObject(), decoded.nonIntegers}, config(platform));
         if (result.outcome == ManifestResult::Outcome::newer && !isSafeVersionText(result.update.version))
             __builtin_trap(); // a version that reaches a file name is always safe
     }

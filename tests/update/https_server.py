@@ -14,7 +14,8 @@ request:
                             "gzip": false}}
 
 Every accepted connection is logged to DIR/log as "connect PORT", every request as
-"get PORT PATH" and "agent USER-AGENT". While DIR/stall-handshake exists, each
+"get PORT PATH", "agent USER-AGENT" and "headers" with the JSON list of its
+[name, value] pairs in the order received. While DIR/stall-handshake exists, each
 connection waits 4 s before its TLS handshake. The server stops when its standard
 input closes.
 """
@@ -74,6 +75,7 @@ class Handler(BaseHTTPRequestHandler):
         port = self.server.server_address[1]
         log("get %d %s" % (port, self.path))
         log("agent %s" % self.headers.get("User-Agent"))
+        log("headers %s" % json.dumps([[name, value] for name, value in self.headers.items()]))
         try:
             with open(os.path.join(DIR, "routes.json")) as f:
                 routes = json.load(f)

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -76,6 +78,19 @@ public:
 
     // Requests for one path since the log was last cleared.
     int requestsFor(const QString &urlPath) const { return log().count(QStringLiteral("get 443 ") + urlPath); }
+    // The header fields of each request since the log was last cleared, as received.
+    QList<QList<QPair<QString, QString>>> requestHeaders() const
+    {
+        QList<QList<QPair<QString, QString>>> requests;
+        for (const QString &line : log().filter(QRegularExpression(QStringLiteral("^headers ")))) {
+            QList<QPair<QString, QString>> fields;
+            const QJsonArray pairs = QJsonDocument::fromJson(line.mid(8).toUtf8()).array();
+            for (const QJsonValue &pair : pairs)
+                fields.append({pair.toArray().at(0).toString(), pair.toArray().at(1).toString()});
+            requests << fields;
+        }
+        return requests;
+    }
     int connections() const { return int(log().filter(QStringLiteral("connect")).size()); }
     void clearLog() const { QFile::remove(path(QStringLiteral("log"))); }
 

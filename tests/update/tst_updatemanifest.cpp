@@ -134,6 +134,12 @@ void TestUpdateManifest::envelopeVerification_data()
     QTest::newRow("payload a string") << envelope(string, m_first.signManifest(string)) << "nothing";
     const QString broken = QStringLiteral("{\"version\": ");
     QTest::newRow("payload not JSON") << envelope(broken, m_first.signManifest(broken)) << "decoder";
+    // The signature is checked before the payload is read: a bad one over text that is
+    // not JSON is a signature failure, never the decoder's.
+    QTest::newRow("unknown key over text that is not JSON") << envelope(broken, m_stranger.signManifest(broken)) << "nothing";
+    QByteArray altered = m_first.signManifest(broken);
+    altered[10] = char(altered[10] ^ 0x01);
+    QTest::newRow("altered signature over text that is not JSON") << envelope(broken, altered) << "nothing";
     QTest::newRow("payload two values") << envelope("{} {}", m_first.signManifest("{} {}")) << "decoder";
     QTest::newRow("payload empty") << envelope("", m_first.signManifest("")) << "decoder";
 
@@ -160,7 +166,7 @@ void TestUpdateManifest::envelopeVerification()
                                                        {m_first.publicKey, m_second.publicKey});
     if (expected == "manifest") {
         QVERIFY(result.manifest);
-        QCOMPARE(result.manifest->value("version").toString(), QStringLiteral("2.0.0"));
+        QCOMPARE(result.manifest->object.value("version").toString(), QStringLiteral("2.0.0"));
         QVERIFY(!result.failure);
     } else if (expected == "nothing") {
         QVERIFY(!result.manifest);
@@ -220,6 +226,19 @@ void TestUpdateManifest::manifestReading_data()
     QTest::newRow("url a number") << with("2.0.0", installer(7, 1000, digestA)) << false << manifest;
     QTest::newRow("size digits in a string") << with("2.0.0", installer(windowsUrl, "1000", digestA)) << false << manifest;
     QTest::newRow("size 1000.5") << with("2.0.0", installer(windowsUrl, 1000.5, digestA)) << false << manifest;
+    // Written by hand: Qt would read both as the integer 1000 and write them back as 1000.
+    const QString sized = with("2.0.0", installer(windowsUrl, 7777, digestA));
+    QTest::newRow("size 1000.0") << QString(sized).replace("7777", "1000.0") << false << manifest;
+    QTest::newRow("size 1e3") << QString(sized).replace("7777", "1e3") << false << manifest;
+    QTest::newRow("size 1E3") << QString(sized).replace("7777", "1E3") << false << manifest;
+    QTest::newRow("linux: size 1000.0")
+            << with("2.0.0", installer("https://localhost/nuralin/x", 7777, digestA), "linux").replace("7777", "1000.0")
+            << true << manifest;
+    QTest::newRow("fraction elsewhere is ignored")
+            << with("2.0.0", installer(windowsUrl, 1000, digestA)).replace("{\"version\"", "{\"rank\":1.5,\"version\"")
+            << false << "newer";
+    QTest::newRow("size under an escaped key")
+            << QString(sized).replace("\"size\":7777", "\"si\\u007ae\":1e3") << false << manifest;
     QTest::newRow("size beyond 64 bits") << with("2.0.0", installer(windowsUrl, 1e20, digestA)) << false << manifest;
     QTest::newRow("size missing") << with("2.0.0", installer(windowsUrl, QJsonValue::Undefined, digestA)) << false << manifest;
     QTest::newRow("size true") << with("2.0.0", installer(windowsUrl, true, digestA)) << false << manifest;
@@ -260,7 +279,9 @@ void TestUpdateManifest::manifestReading()
     QFETCH(QString, expected);
 
     const UpdateConfig c = config({}, forLinux ? UpdatePlatform::Linux : UpdatePlatform::Windows);
-    const ManifestResult result = readUpdateManifest(QJsonDocument::fromJson(text.toUtf8()).object(), c);
+    const DecodedDocument document = decodeJsonDocument(text.toUtf8());
+    QVERIFY(document.value.isObject());
+    const ManifestResult result = readUpdateManifest({document.value.toObject(), document.nonIntegers}, c);
     switch (result.outcome) {
     case ManifestResult::Outcome::newer:
         QCOMPARE(QStringLiteral("newer"), expected);
@@ -284,39 +305,46 @@ void TestUpdateManifest::acceptedManifestKeepsWhatWasPublished()
     const QString published = QStringLiteral("https://LOCALHOST/nuralin/./Setup%20v2.exe?x=1#y");
     QJsonObject manifest{{"version", "2.1.0"}, {"notes", "Fixes"},
                          {"windows", QJsonObject{{"url", published}, {"size", 4096}, {"sha256", QString(64, 'A')}}}};
-    ManifestResult result = readUpdateManifest(manifest, config({}, UpdatePlatform::Windows));
+    ManifestResult result = readUpdateManifest({manifest, {}}, config({}, UpdatePlatform::Windows));
     QCOMPARE(int(result.outcome), int(ManifestResult::Outcome::newer));
     QCOMPARE(result.update, (UpdateInfo{"2.1.0", "Fixes", published, QString(64, 'a'), 4096}));
 
     manifest.insert("notes", 12); // not a string: no notes
-    result = readUpdateManifest(manifest, config({}, UpdatePlatform::Windows));
+    result = readUpdateManifest({manifest, {}}, config({}, UpdatePlatform::Windows));
     QCOMPARE(result.update.notes, QString());
 }
 
 void TestUpdateManifest::versionComparison_data()
 {
     QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("current");
     QTest::addColumn<int>("sign");
-    QTest::newRow("1.0.0") << "1.0.0" << 0;
-    QTest::newRow("1.0.0-beta") << "1.0.0-beta" << 0;
-    QTest::newRow("1.0.0.9") << "1.0.0.9" << 0;
-    QTest::newRow("1.0") << "1.0" << 0;
-    QTest::newRow("1.0.1") << "1.0.1" << 1;
-    QTest::newRow("1.1") << "1.1" << 1;
-    QTest::newRow("2") << "2" << 1;
-    QTest::newRow("1.0.10") << "1.0.10" << 1;
-    QTest::newRow("0.9.9") << "0.9.9" << -1;
-    QTest::newRow("v2.0.0") << "v2.0.0" << -1;
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("2-1.0.0") << "2-1.0.0" << 1;
-    QTest::newRow("1.x.5") << "1.x.5" << 1;
+    QTest::newRow("1.0.0") << "1.0.0" << "1.0.0" << 0;
+    QTest::newRow("1.0.0-beta") << "1.0.0-beta" << "1.0.0" << 0;
+    QTest::newRow("1.0.0.9") << "1.0.0.9" << "1.0.0" << 0;
+    QTest::newRow("1.0") << "1.0" << "1.0.0" << 0;
+    QTest::newRow("1.0.1") << "1.0.1" << "1.0.0" << 1;
+    QTest::newRow("1.1") << "1.1" << "1.0.0" << 1;
+    QTest::newRow("2") << "2" << "1.0.0" << 1;
+    QTest::newRow("1.0.10") << "1.0.10" << "1.0.0" << 1;
+    QTest::newRow("0.9.9") << "0.9.9" << "1.0.0" << -1;
+    QTest::newRow("v2.0.0") << "v2.0.0" << "1.0.0" << -1;
+    QTest::newRow("empty") << "" << "1.0.0" << -1;
+    QTest::newRow("2-1.0.0") << "2-1.0.0" << "1.0.0" << 1;
+    QTest::newRow("1.x.5") << "1.x.5" << "1.0.0" << 1;
+    // Parts are numbers, not digits: the first digits alone would decide these wrongly.
+    QTest::newRow("1.0.10 against 1.0.9") << "1.0.10" << "1.0.9" << 1;
+    QTest::newRow("1.0.9 against 1.0.10") << "1.0.9" << "1.0.10" << -1;
+    QTest::newRow("1.10.0 against 1.9.0") << "1.10.0" << "1.9.0" << 1;
+    QTest::newRow("1.9.0 against 1.10.0") << "1.9.0" << "1.10.0" << -1;
 }
 
 void TestUpdateManifest::versionComparison()
 {
     QFETCH(QString, version);
+    QFETCH(QString, current);
     QFETCH(int, sign);
-    QCOMPARE(compareWithCurrentVersion(version, "1.0.0"), sign);
+    QCOMPARE(compareWithCurrentVersion(version, current), sign);
 }
 
 void TestUpdateManifest::builtInConfiguration()

@@ -11,11 +11,15 @@
 #include "updatefixtures.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace UpdateFixtures;
 
@@ -45,6 +49,8 @@ private slots:
     void fetch_data();
     void fetch();
     void redirectIsNotFollowed();
+    void clientAloneDoesNotFollowARedirect();
+    void requestsCarryNothingAboutTheUser();
     void stalledHandshakeTimesOut();
     void guardRefusesBeforeAnyConnection_data();
     void guardRefusesBeforeAnyConnection();
@@ -60,7 +66,8 @@ private slots:
     void outOfFormDeclarationsMakeNoRequest_data();
     void outOfFormDeclarationsMakeNoRequest();
     void largestDeclaredSizeIsRequested();
-    void leftoverIsReplaced();
+    void downloadFolderIsPrivateAndNew();
+    void refusedAddressLeavesNoInstallerBehind();
     void twoTapsStartOneDownload();
     void windowsBuildWritesTheExeName();
     void installerThatCannotStartLeavesTheVerifiedFile();
@@ -74,6 +81,7 @@ private:
     void publish(const QString &version, const QString &installerName, qint64 size, const QString &sha256,
                  const QString &entry = QStringLiteral("linux"));
     void makeAvailable(UpdateController *c);
+    // Everything in the temporary folder, folders too, as paths relative to it.
     QStringList tempFiles() const;
 
     TestServer m_server;
@@ -150,7 +158,13 @@ void TestUpdateNetwork::makeAvailable(UpdateController *c)
 
 QStringList TestUpdateNetwork::tempFiles() const
 {
-    return QDir(m_temp->path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    QStringList found;
+    QDirIterator it(m_temp->path(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(m_temp->path()).relativeFilePath(it.next());
+    found.sort();
+    return found;
 }
 
 void TestUpdateNetwork::clientDefaults()
@@ -240,6 +254,59 @@ void TestUpdateNetwork::redirectIsNotFollowed()
     QCOMPARE(failed.value_or(QString()), QStringLiteral("NetError(http-301)"));
     QCOMPARE(m_server.requestsFor("/nuralin/moved"), 1);
     QCOMPARE(m_server.requestsFor("/nuralin/target"), 0);
+}
+
+void TestUpdateNetwork::clientAloneDoesNotFollowARedirect()
+{
+    // The client itself, not the fetch above it (which gives up at any status but 200).
+    m_server.route("/nuralin/moved", {{"status", 301}, {"headers", QJsonObject{{"Location", "https://localhost/nuralin/target"}}}},
+                   "moved");
+    m_server.route("/nuralin/target", {{"status", 200}}, "the target");
+    HttpClientSettings settings;
+    settings.caCertificates = m_server.authority();
+    NetworkHttpClient client(settings);
+    const std::unique_ptr<HttpResponse> response = client.get(QUrl("https://localhost/nuralin/moved"), {5000, 5000, 5000});
+    QSignalSpy headers(response.get(), &HttpResponse::headersReceived);
+    QSignalSpy finished(response.get(), &HttpResponse::finished);
+    QSignalSpy failed(response.get(), &HttpResponse::failed);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() + failed.size() > 0, 10000);
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first().first().toInt(), 301);
+    QTest::qWait(300);
+    QCOMPARE(m_server.requestsFor("/nuralin/moved"), 1);
+    QCOMPARE(m_server.requestsFor("/nuralin/target"), 0);
+    QCOMPARE(headers.size(), 1);
+}
+
+void TestUpdateNetwork::requestsCarryNothingAboutTheUser()
+{
+    // Both kinds of request: the manifest check and the installer download.
+    const QByteArray installer("#!/bin/sh\nexit 0\n");
+    publish("2.1.0", "i", installer.size(), sha256Hex(installer));
+    m_server.route("/nuralin/i", {}, installer);
+    auto c = controller();
+    makeAvailable(c.get());
+    c->startUpdate();
+    QTRY_COMPARE(c->state(), UpdateState::ready);
+
+    const auto requests = m_server.requestHeaders();
+    QCOMPARE(requests.size(), 2);
+    for (const auto &fields : requests) {
+        QStringList names;
+        QMap<QString, QString> values;
+        for (const auto &[name, value] : fields) {
+            names << name.toLower();
+            values.insert(name.toLower(), value);
+        }
+        names.sort();
+        // Host is the request's own; Connection and Accept-Encoding (the decompression)
+        // are Qt's and the same everywhere; Accept-Language cannot be left out of Qt's
+        // requests, so it says "any language". No locale, no cache directives.
+        QCOMPARE(names, (QStringList{"accept-encoding", "accept-language", "connection", "host", "user-agent"}));
+        QCOMPARE(values.value("user-agent"), QStringLiteral("Nuralin"));
+        QCOMPARE(values.value("accept-language"), QStringLiteral("*"));
+        QCOMPARE(values.value("host"), QStringLiteral("localhost"));
+    }
 }
 
 void TestUpdateNetwork::stalledHandshakeTimesOut()
@@ -440,10 +507,11 @@ void TestUpdateNetwork::download()
     QCOMPARE(c->state(), UpdateState::downloading);
     QTRY_VERIFY_WITH_TIMEOUT(c->state() != UpdateState::downloading, 10000);
 
-    const QString target = m_temp->filePath("Nuralin-Setup-2.1.0");
     if (failure.isEmpty()) {
         QCOMPARE(c->state(), UpdateState::ready);
-        QCOMPARE(m_launcher.started, QStringList{target});
+        QCOMPARE(m_launcher.started.size(), 1);
+        const QString target = m_launcher.started.first();
+        QCOMPARE(QFileInfo(target).fileName(), QStringLiteral("Nuralin-Setup-2.1.0"));
         QCOMPARE(m_launcher.exitCodes, QList<int>{0});
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -508,22 +576,89 @@ void TestUpdateNetwork::largestDeclaredSizeIsRequested()
     QCOMPARE(tempFiles(), QStringList());
 }
 
-void TestUpdateNetwork::leftoverIsReplaced()
+void TestUpdateNetwork::downloadFolderIsPrivateAndNew()
 {
     const QByteArray installer("#!/bin/sh\nexit 0\n");
     publish("2.1.0", "i", installer.size(), sha256Hex(installer));
     m_server.route("/nuralin/i", {}, installer);
-    QFile leftover(m_temp->filePath("Nuralin-Setup-2.1.0"));
+    // Whatever another user left under the installer's name is never written or started.
+    QFile planted(m_temp->filePath("Nuralin-Setup-2.1.0"));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.write("planted");
+    planted.close();
+
+    QStringList folders;
+    for (int run = 0; run < 2; ++run) {
+        m_launcher = RecordingLauncher();
+        auto c = controller();
+        makeAvailable(c.get());
+        c->startUpdate();
+        QTRY_COMPARE(c->state(), UpdateState::ready);
+        QCOMPARE(m_launcher.started.size(), 1);
+        const QFileInfo started(m_launcher.started.first());
+        QCOMPARE(started.fileName(), QStringLiteral("Nuralin-Setup-2.1.0"));
+        const QString folder = started.absolutePath();
+        QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(m_temp->path()).absoluteFilePath());
+        QVERIFY2(QRegularExpression("^nuralin-update-[A-Za-z0-9]{6}$").match(QFileInfo(folder).fileName()).hasMatch(),
+                 qPrintable(folder));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+        QVERIFY(S_ISDIR(status.st_mode));
+        QCOMPARE(status.st_mode & 07777, mode_t(0700));
+        folders << QFileInfo(folder).fileName();
+    }
+    QVERIFY(folders.at(0) != folders.at(1));
+    // The started installer kept its folder until the next download, which removed it.
+    QCOMPARE(tempFiles(), (QStringList{"Nuralin-Setup-2.1.0", folders.at(1), folders.at(1) + "/Nuralin-Setup-2.1.0"}));
+    QVERIFY(planted.open(QIODevice::ReadOnly));
+    QCOMPARE(planted.readAll(), QByteArray("planted"));
+}
+
+void TestUpdateNetwork::refusedAddressLeavesNoInstallerBehind()
+{
+    // A download folder of an earlier run, with its installer, goes even when this
+    // download is refused before it starts; a link of such a name is left alone, and
+    // so is what it points to.
+    QVERIFY(QDir(m_temp->path()).mkdir("nuralin-update-Ab12Cd"));
+    QFile stale(m_temp->filePath("nuralin-update-Ab12Cd/Nuralin-Setup-2.1.0"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("an earlier download");
+    stale.close();
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), m_temp->filePath("nuralin-update-Linked")));
+    QFile kept(elsewhere.filePath("keep"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    const QByteArray installer("#!/bin/sh\nexit 0\n");
+    const QString m = manifestText("2.1.0", "https://localhost:8443/nuralin/i", installer.size(), sha256Hex(installer));
+    m_server.route(manifestPath, {{"status", 200}}, envelope(m, m_key.signManifest(m)));
+    auto c = controller();
+    makeAvailable(c.get());
+    m_server.clearLog();
+    c->startUpdate();
+    QTRY_COMPARE(c->state(), UpdateState::failed);
+    QCOMPARE(c->lastFailure(), QStringLiteral("NetError(host)"));
+    QCOMPARE(tempFiles(), QStringList{"nuralin-update-Linked"});
+    QVERIFY(QFileInfo::exists(kept.fileName()));
+    QCOMPARE(m_server.connections(), 0);
+
+    // The download on its own: a file already at its target goes too.
+    QFile leftover(m_temp->filePath("target"));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.write("an earlier, broken attempt");
     leftover.close();
-
-    auto c = controller();
-    makeAvailable(c.get());
-    c->startUpdate();
-    QTRY_COMPARE(c->state(), UpdateState::ready);
-    QVERIFY(leftover.open(QIODevice::ReadOnly));
-    QCOMPARE(leftover.readAll(), installer);
+    VerifiedDownload download(factory(), config({}).hostAllowList(), {});
+    Failure failed;
+    bool done = false;
+    download.start(QUrl("https://localhost:8443/nuralin/i"), leftover.fileName(), sha256Hex(installer),
+                   installer.size(), [](qint64) {}, [&](const Failure &f) {
+                       failed = f;
+                       done = true;
+                   });
+    QTRY_VERIFY(done);
+    QCOMPARE(failed.value_or(QString()), QStringLiteral("NetError(host)"));
+    QVERIFY(!QFileInfo::exists(leftover.fileName()));
 }
 
 void TestUpdateNetwork::twoTapsStartOneDownload()
@@ -553,7 +688,8 @@ void TestUpdateNetwork::windowsBuildWritesTheExeName()
     makeAvailable(c.get());
     c->startUpdate();
     QTRY_COMPARE(c->state(), UpdateState::ready);
-    QCOMPARE(m_launcher.started, QStringList{m_temp->filePath("Nuralin-Setup-2.1.0.exe")});
+    QCOMPARE(m_launcher.started.size(), 1);
+    QCOMPARE(QFileInfo(m_launcher.started.first()).fileName(), QStringLiteral("Nuralin-Setup-2.1.0.exe"));
 }
 
 void TestUpdateNetwork::installerThatCannotStartLeavesTheVerifiedFile()
@@ -568,7 +704,8 @@ void TestUpdateNetwork::installerThatCannotStartLeavesTheVerifiedFile()
     QTRY_COMPARE(c->state(), UpdateState::failed);
     QCOMPARE(c->lastFailure(), QStringLiteral("cannot start it"));
     QVERIFY(m_launcher.exitCodes.isEmpty());
-    QCOMPARE(tempFiles(), QStringList{"Nuralin-Setup-2.1.0"});
+    const QString folder = QFileInfo(QFileInfo(m_launcher.started.value(0)).absolutePath()).fileName();
+    QCOMPARE(tempFiles(), (QStringList{folder, folder + "/Nuralin-Setup-2.1.0"}));
 }
 
 void TestUpdateNetwork::installerReallyStartsAndTheProgramExitsZero()

@@ -320,7 +320,7 @@ void TestUpdateViews::failedDownloadHidesTheBannerAndExplainsInTheRow()
              QStringLiteral("The file arrived incomplete or changed, so it was not installed. Please try again."));
     QVERIFY(shown("checkButton"));
     QVERIFY(m_launcher.started.isEmpty());
-    QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(m_temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestUpdateViews::screenshots()

@@ -149,9 +149,12 @@ std::unique_ptr<HttpResponse> NetworkHttpClient::get(const QUrl &url, const Http
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, m_settings.userAgent);
-    // One exchange per client: nothing to gain from a cache or a shared connection.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Qt sends the system locale as Accept-Language whenever the request has none, and
+    // has no way to send none at all. "*" (any language) means to the server what no
+    // header means, and is the same on every machine.
+    request.setRawHeader("Accept-Language", "*");
+    // The manager has no cache; the cache attributes would only add Cache-Control and
+    // Pragma to the request.
     if (m_settings.caCertificates) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(*m_settings.caCertificates);
