@@ -751,7 +751,7 @@ Result Reader::run()
             }
             case Ending::Tanwin: text += u'i'; break;
             case Ending::Closed:
-                if (prev.skeleton == u"من")
+                if (prev.skeleton == u"من" && text.endsWith(u"min"))
                     text += u'a';
                 else if (text.endsWith(u"um") && (prev.skeleton.endsWith(u"هم") || prev.skeleton.endsWith(u"كم") || prev.skeleton.endsWith(u"تم")))
                     text += u'u';
