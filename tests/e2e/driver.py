@@ -457,6 +457,31 @@ def flow_search(exe, config_dir):
         wait_for(lambda: not is_showing(field), timeout=5, what="the search page to be covered by the reader")
 
 
+def flow_pronunciation(exe, config_dir):
+    """English: a pronunciation typed the way readers type it finds the remembrance, and its
+    card shows the pronunciation, readable on the accessibility bus."""
+    write_preferences(config_dir, {"lang": "en"})
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                           "..", "..", "assets", "data", "dalmeer.json"), encoding="utf-8") as f:
+        book = json.load(f)
+    said = {item["id"]: item.get("translitEn", "") for chapter in book["chapters"] for item in chapter["items"]}
+    with running(exe, config_dir) as program:
+        program.find("page tab", N.TABS["en"][0])
+        focus_program_window(program)
+        subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+        field = find_where(program, lambda n: n.getRoleName() in ("text", "entry") and is_showing(n)
+                           and n.getState().contains(pyatspi.STATE_FOCUSED), "the search field")
+        type_into(field, "subhanallah")
+        results = find_where(program, lambda n: n.getRoleName() == "list" and is_showing(n), "the result list")
+        rows = wait_for(lambda: rows_top_to_bottom(results) or None, timeout=10, what="hits for subhanallah")
+        # The first hit in book order is item 2, "… subḥāna-llāh …".
+        if "subḥāna-llāh" not in said[2]:
+            raise E2EError("item 2 no longer says subḥāna-llāh")
+        program.press(rows[0])
+        find_where(program, lambda n: n.name == said[2] and is_showing(n), "the pronunciation of item 2 on its card")
+        program.screenshot_if_asked()
+
+
 def flow_tasbeeh(exe, config_dir):
     write_preferences(config_dir, {"lang": "en"})
     with running(exe, config_dir) as program:
@@ -1034,6 +1059,7 @@ FLOWS = {
     "installed": flow_installed,
     "not-utf8": flow_not_utf8,
     "search": flow_search,
+    "pronunciation": flow_pronunciation,
     "tasbeeh": flow_tasbeeh,
     "settings": flow_settings,
     "reminders": flow_reminders,
