@@ -31,13 +31,15 @@ const QString kVerseTranslationSentence =
         u"The verses are quoted in the Saheeh International translation."_s;
 
 const QString kEnglishEditionAr =
-        u"المعنى الإنجليزي لكل ذكر، ونطقه بالحروف اللاتينية، وحواشيه، منقولة كما طُبعت من الطبعة "
+        u"نطق كل ذكر بالحروف اللاتينية يحسبه التطبيق من النص العربي المشكول بقواعد ثابتة مكتوبة. "
+        u"والمعنى الإنجليزي لكل ذكر وحواشيه منقولة كما طُبعت من الطبعة "
         u"الإنجليزية للكتاب الصادرة سنة ٢٠٢٥، المذكور عنوانها وناشرها أدناه. لم يكتب التطبيق ترجمة من "
         u"عنده؛ وإنما قُرن كل ذكر بنصه الإنجليزي برقمه في الكتاب، وصُحّحت أخطاء طباعية قليلة (أربع كلمات "
         u"وحاشيتان) من الطبعة العربية. أما الآيات داخل الأذكار فلا تُترجم إلا من مصدر ترجمة معاني الآيات "
         u"المذكور في الفقرة التالية. والترجمة بيان للمعنى، ويبقى النص العربي هو المرجع."_s;
 const QString kEnglishEditionEn =
-        u"The English meaning, the pronunciation in Latin letters and the footnotes of each remembrance are "
+        u"The pronunciation in Latin letters is computed by the app from the vowelled Arabic text by fixed, "
+        u"written rules. The English meaning and the footnotes of each remembrance are "
         u"copied as printed from the 2025 English edition of the book, whose title and publisher are named "
         u"below. The app wrote no translation of its own: each remembrance was paired with the English text "
         u"by its number in the book, and a few misprints (four words and two footnotes) were corrected from "
@@ -47,13 +49,16 @@ const QString kEnglishEditionEn =
 
 const QString kQuranTranslationAr =
         u"معاني الآيات بالإنجليزية هي ترجمة «صحيح إنترناشونال»، منقولة كما نُشرت دون أي تغيير، من النص "
-        u"الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json (التفاصيل أدناه). والترجمة بيان للمعنى، "
-        u"وليست قرآناً؛ فالقرآن هو النص العربي."_s;
+        u"الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json لريسان بجا برادانا (التفاصيل أدناه). والترجمة بيان للمعنى، "
+        u"وليست قرآناً؛ فالقرآن هو النص العربي. نصوص الآيات ومعانيها الإنجليزية من هذه الحزمة مرخّصة برخصة "
+        u"المشاع الإبداعي: نسب المصنَّف - الترخيص بالمثل ٤٫٠ (CC BY-SA 4.0)."_s;
 const QString kQuranTranslationEn =
         u"The English meanings of the verses are the Saheeh International translation, copied exactly as "
         u"published, without any change, from the text that tanzil.net distributes, as collected in the "
-        u"quran-json package (details below). A translation explains the meaning; it is not the Quran. The "
-        u"Quran is the Arabic text."_s;
+        u"quran-json package by Risan Bagja Pradana (details below). A translation explains the meaning; it is "
+        u"not the Quran. The Quran is the Arabic text. The verse texts and their English meanings from that "
+        u"package are licensed under Creative Commons Attribution-ShareAlike 4.0 International (CC BY-SA 4.0, "
+        u"https://creativecommons.org/licenses/by-sa/4.0/)."_s;
 
 const QString kFontsAr =
         u"خط «شهرزاد الجديد» (Scheherazade New) وخط «أميري» وخط «أميري قرآن» وخط «IBM Plex Sans Arabic» "

@@ -78,16 +78,18 @@ QString foldedFields(const DhikrItem &item)
     return folded;
 }
 
-// The query folded both ways; `spelled` is empty when it adds nothing.
+// The query folded both ways; `spelled` is empty when it adds nothing. `pronounced` is
+// the query folded as a pronunciation, matched against the pronunciations alone.
 struct Query
 {
     QString folded;
     QString spelled;
+    QString pronounced;
 };
 
 Query foldQuery(QStringView query)
 {
-    Query q{normalizeForSearch(query), normalizeSpellingForSearch(query)};
+    Query q{normalizeForSearch(query), normalizeSpellingForSearch(query), foldPronunciation(query)};
     if (q.spelled == q.folded)
         q.spelled.clear();
     return q;
@@ -115,6 +117,11 @@ bool arabicMatches(QStringView text, const Query &q)
     return arabicMatches(folded, spelledIfDifferent(text, folded), q);
 }
 
+bool pronunciationMatches(QStringView folded, const Query &q)
+{
+    return q.pronounced.size() >= minimumSearchLength && folded.contains(q.pronounced);
+}
+
 bool itemMatches(const DhikrItem &item, const Query &q)
 {
     if (arabicMatches(item.text, q))
@@ -124,7 +131,8 @@ bool itemMatches(const DhikrItem &item, const Query &q)
             return true;
     }
     return arabicMatches(normalizeForSearch(item.textEn), {}, q)
-        || arabicMatches(normalizeForSearch(item.translitEn), {}, q);
+        || arabicMatches(normalizeForSearch(item.translitEn), {}, q)
+        || pronunciationMatches(foldPronunciation(item.translitEn), q);
 }
 
 } // namespace
@@ -255,6 +263,22 @@ QString normalizeSpellingForSearch(QStringView text)
     return out;
 }
 
+QString foldPronunciation(QStringView text)
+{
+    // Decomposed, a Latin letter with a dot or macron is the plain letter and a mark.
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar ch : decomposed) {
+        const char16_t c = ch.unicode();
+        if (c >= u'A' && c <= u'Z')
+            out += QChar(char16_t(c + (u'a' - u'A')));
+        else if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            out += ch;
+    }
+    return out;
+}
+
 QString stripHarakat(QStringView text)
 {
     QString out;
@@ -293,8 +317,9 @@ SearchIndex::SearchIndex(const BookContent &content)
                         spelledIfDifferent(chapter.title, normalizeForSearch(chapter.title)), {}};
         section.items.reserve(chapter.items.size());
         for (const DhikrItem &item : chapter.items) {
-            section.items.append(
-                {&item, foldedFields(item), spelledIfDifferent(item.text, normalizeForSearch(item.text))});
+            section.items.append({&item, foldedFields(item),
+                                  spelledIfDifferent(item.text, normalizeForSearch(item.text)),
+                                  foldPronunciation(item.translitEn)});
         }
         m_sections.append(std::move(section));
     });
@@ -310,7 +335,7 @@ QList<SearchHit> SearchIndex::search(QStringView query) const
         if (arabicMatches(section.foldedTitles, section.spelledTitle, q))
             hits.append({section.chapter, nullptr});
         for (const Entry &entry : section.items) {
-            if (arabicMatches(entry.folded, entry.spelled, q))
+            if (arabicMatches(entry.folded, entry.spelled, q) || pronunciationMatches(entry.pronunciation, q))
                 hits.append({section.chapter, entry.item});
         }
     }

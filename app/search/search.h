@@ -22,6 +22,11 @@ QString normalizeForSearch(QStringView text);
 // query in either spelling finds a text in either spelling.
 QString normalizeSpellingForSearch(QStringView text);
 
+// A Latin pronunciation folded for matching: letters and digits only, in lower case, with
+// their diacritics dropped ('ḥ' → 'h', 'ā' → 'a'), and the signs of ʿayn and hamza,
+// hyphens, apostrophes and blanks left out, so that 'subhanallah' finds 'subḥāna-llāh'.
+QString foldPronunciation(QStringView text);
+
 // The text without short vowels, tanwin, shadda, sukun and the superscript alif; for
 // display only, never for matching.
 QString stripHarakat(QStringView text);
@@ -68,6 +73,7 @@ private:
         QString folded;
         // The Arabic text in ordinary spelling, when that differs from its folded form.
         QString spelled;
+        QString pronunciation; // foldPronunciation of translitEn
     };
     struct Section
     {

@@ -1,6 +1,7 @@
 #include "bookbuilder.h"
 
 #include "arabicfold.h"
+#include "pronunciation.h"
 #include "textmarkup.h"
 #include "versespan.h"
 
@@ -134,6 +135,15 @@ QJsonArray BookBuilder::buildChapters(const QJsonArray &sourceChapters)
     for (const ReferenceMove &move : m_overlays.referenceMoves)
         if (!m_bookItems.contains(move.id))
             fail(QStringLiteral("reference line entry for missing item %1").arg(move.id));
+    for (auto it = m_overlays.noPronunciation.cbegin(); it != m_overlays.noPronunciation.cend(); ++it)
+        if (!m_bookItems.contains(it.key()))
+            fail(QStringLiteral("pronunciation entry for missing item %1").arg(it.key()));
+    for (const ReadingMend &mend : m_overlays.readingMends)
+        if (!m_bookItems.contains(mend.id))
+            fail(QStringLiteral("pronunciation reading for missing item %1").arg(mend.id));
+    for (int id : std::as_const(m_overlays.quotedOnly))
+        if (!m_bookItems.contains(id))
+            fail(QStringLiteral("quoted-only pronunciation for missing item %1").arg(id));
     return chapters;
 }
 
@@ -267,6 +277,7 @@ QJsonObject BookBuilder::buildItem(const QJsonObject &source, int chapterNum)
     if (!split.evening.isEmpty())
         item.insert(u"evening", QJsonArray::fromStringList(split.evening));
     addReferences(id, &item);
+    addPronunciation(id, &item);
     item.insert(u"rv", reviewFor(m_overlays.reviewSourceTemplate.arg(VerseSpan::arabicIndic(chapterNum))));
     return item;
 }
@@ -399,8 +410,43 @@ QJsonObject BookBuilder::quranItem(const ExtraItem &extra)
     const QString text = VerseSpan::render(m_corpus, segments);
     for (const QString &fault : TextMarkup::markupFaults(text))
         fail(QStringLiteral("extra item %1: %2").arg(extra.id).arg(fault));
-    return QJsonObject{{QStringLiteral("repeat"), 1}, {QStringLiteral("text"), text}, {QStringLiteral("quranEn"), quranEn},
-                       {QStringLiteral("rv"), reviewFor(QStringLiteral("القرآن الكريم، ") + VerseSpan::arabicReference(m_corpus, segments))}};
+    QJsonObject item{{QStringLiteral("repeat"), 1}, {QStringLiteral("text"), text}, {QStringLiteral("quranEn"), quranEn},
+                     {QStringLiteral("rv"), reviewFor(QStringLiteral("القرآن الكريم، ") + VerseSpan::arabicReference(m_corpus, segments))}};
+    addPronunciation(extra.id, &item);
+    return item;
+}
+
+// The text as it is said, in Latin letters, unless the item tells of an action rather
+// than words to say. A letter the reading cannot place stops the build.
+void BookBuilder::addPronunciation(int id, QJsonObject *item)
+{
+    if (m_overlays.noPronunciation.contains(id))
+        return;
+    QString reading = item->value(u"text").toString();
+    for (const ReadingMend &mend : m_overlays.readingMends) {
+        if (mend.id != id)
+            continue;
+        if (reading.count(mend.find) != mend.times) {
+            fail(QStringLiteral("item %1: pronunciation reading \"%2\" found %3 times, expected %4")
+                     .arg(id).arg(mend.find).arg(reading.count(mend.find)).arg(mend.times));
+            continue;
+        }
+        reading.replace(mend.find, mend.replace);
+    }
+    if (m_overlays.quotedOnly.contains(id))
+        reading = Pronunciation::quotedPassages(reading);
+    reading = Pronunciation::withoutNotes(reading);
+    const Pronunciation::Result said = Pronunciation::read(reading, {m_overlays.rootInitial});
+    if (!said.error.isEmpty()) {
+        fail(QStringLiteral("item %1: pronunciation: %2 at position %3: …%4⟦%5⟧%6…")
+                 .arg(id).arg(said.error).arg(said.position)
+                 .arg(reading.mid(std::max<qsizetype>(0, said.position - 12), std::min<qsizetype>(12, said.position)),
+                      reading.mid(said.position, 1), reading.mid(said.position + 1, 8)));
+        return;
+    }
+    if (said.text.isEmpty())
+        fail(QStringLiteral("item %1: nothing to pronounce; list it among the items without one").arg(id));
+    item->insert(u"translitEn", said.text);
 }
 
 QJsonObject BookBuilder::reviewFor(const QString &source) const

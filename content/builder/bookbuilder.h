@@ -49,6 +49,7 @@ private:
     QJsonArray buildExtras();
     QJsonObject quranItem(const ExtraItem &item);
     QJsonObject reviewFor(const QString &source) const;
+    void addPronunciation(int id, QJsonObject *item);
     void fail(const QString &message) { m_errors.append(message); }
 
     Paths m_paths;

@@ -124,5 +124,26 @@ bool Overlays::load(const QString &folder, QStringList *errors)
         }
         extras.append(section);
     }
+    const QJsonObject pronunciation = readObject(dir, QStringLiteral("pronunciation.json"), errors);
+    for (const QJsonValue &v : pronunciation.value(u"none").toArray()) {
+        const QJsonObject o = v.toObject();
+        const int id = o.value(u"id").toInt();
+        const QString why = o.value(u"why").toString();
+        if (why.isEmpty() || noPronunciation.contains(id))
+            errors->append(QStringLiteral("pronunciation.json: item %1 needs one entry with a why").arg(id));
+        noPronunciation.insert(id, why);
+    }
+    for (const QJsonValue &v : pronunciation.value(u"reading").toArray()) {
+        const QJsonObject o = v.toObject();
+        const ReadingMend mend{o.value(u"id").toInt(), o.value(u"find").toString(), o.value(u"replace").toString(),
+                               o.value(u"times").toInt(1)};
+        if (mend.find.isEmpty() || o.value(u"why").toString().isEmpty())
+            errors->append(QStringLiteral("pronunciation.json: the reading of item %1 needs find and why").arg(mend.id));
+        readingMends.append(mend);
+    }
+    for (const QJsonValue &v : pronunciation.value(u"quotedOnly").toObject().value(u"ids").toArray())
+        quotedOnly.insert(v.toInt());
+    for (const QJsonValue &v : pronunciation.value(u"rootInitial").toArray())
+        rootInitial.insert(v.toString());
     return errors->size() == errorsBefore;
 }

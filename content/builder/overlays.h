@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ struct ReferenceMove
     QString line;
     To to = To::Nowhere;
 };
+
+// A change to the text read for the pronunciation only: a vowel the source left out, or
+// words of the text that are not said (an instruction). `find` must occur `times` times.
+struct ReadingMend { int id = 0; QString find; QString replace; int times = 1; };
 
 struct ExtraItem
 {
@@ -67,6 +72,10 @@ struct Overlays
     QList<ReferenceMend> referenceMends;
     QList<ReferenceMove> referenceMoves;
     QList<ExtraSection> extras;
+    QHash<int, QString> noPronunciation; // item id -> why it has none
+    QList<ReadingMend> readingMends;
+    QSet<QString> rootInitial; // words whose first و or ف is not a conjunction
+    QSet<int> quotedOnly; // items whose said words are only those in «» and ﴿﴾
 
     // Reads every overlay file of the folder; false with messages in *errors.
     bool load(const QString &folder, QStringList *errors);

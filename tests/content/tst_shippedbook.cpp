@@ -160,9 +160,26 @@ void TstShippedBook::holdsEveryChapterAndItemApproved()
         QCOMPARE(item->reviewStatus, QStringLiteral("approved"));
         QVERIFY2(!item->reviewSource.isEmpty() && !item->contentVersion.isEmpty(),
                  qPrintable(QStringLiteral("item %1 lacks its source line or content version").arg(item->id)));
-        // No English of our own for the supplications.
-        QVERIFY(item->textEn.isEmpty() && item->translitEn.isEmpty() && item->notesEn.isEmpty());
+        // No English meanings of our own for the supplications; a pronunciation is no meaning.
+        QVERIFY(item->textEn.isEmpty() && item->notesEn.isEmpty());
     }
+
+    // Every remembrance is said in Latin letters, but those listed, with why, as actions.
+    QFile overlay(QStringLiteral(NURALIN_SOURCE_DIR "/content/overlays/pronunciation.json"));
+    QVERIFY(overlay.open(QIODevice::ReadOnly));
+    QSet<qint64> listed;
+    for (const QJsonValue &v : QJsonDocument::fromJson(overlay.readAll()).object().value(u"none").toArray()) {
+        QVERIFY(!v.toObject().value(u"why").toString().isEmpty());
+        listed.insert(v.toObject().value(u"id").toInt());
+    }
+    int said = 0;
+    for (const DhikrItem *item : items) {
+        const qint64 book = item->fromBook ? *item->fromBook : item->id;
+        QVERIFY2(item->translitEn.isEmpty() == listed.contains(book),
+                 qPrintable(QStringLiteral("item %1: pronunciation and list disagree").arg(item->id)));
+        said += item->id <= 267 && !item->translitEn.isEmpty();
+    }
+    QVERIFY2(said >= 250, qPrintable(QString::number(said)));
 }
 
 void TstShippedBook::everyCollectionResolves()

@@ -7,7 +7,7 @@ import sys
 
 from driver import E2EError
 
-FLOWS = ("smoke", "smoke-english", "home", "tampered", "not-utf8", "installed", "reading", "search",
+FLOWS = ("smoke", "smoke-english", "home", "tampered", "not-utf8", "installed", "reading", "search", "pronunciation",
          "tasbeeh", "settings", "reminders", "keyboard", "kill-probe", "screen-reader", "controls",
          "save-problem")
 

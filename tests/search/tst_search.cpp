@@ -130,6 +130,8 @@ private slots:
     void spellingsFindEachOther_data();
     void spellingsFindEachOther();
     void plainFoldingHitsAreKept();
+    void pronunciationFolding_data();
+    void pronunciationFolding();
 
 private:
     const BookContent &comparisonBook() const { return m_shipped ? *m_shipped : *m_fixture; }
@@ -367,6 +369,30 @@ void TestSearch::spellingsFindEachOther_data()
     QTest::newRow("and give us") << QStringLiteral("وآتنا ما وعدتنا") << QList<qint64>{4};
     QTest::newRow("Uthmani typed") << QStringLiteral("ءَاتِنَا") << QList<qint64>{4, 235};
     QTest::newRow("the Most Merciful, short as ever") << QStringLiteral("الرحمن") << QList<qint64>{70, 76};
+    // The pronunciations, typed as English readers type them.
+    QTest::newRow("subhanallah") << QStringLiteral("subhanallah") << QList<qint64>{2, 91};
+    QTest::newRow("Astaghfirullah, capitalised") << QStringLiteral("Astaghfirullah") << QList<qint64>{96};
+    QTest::newRow("hasbunallah") << QStringLiteral("hasbunallah") << QList<qint64>{128};
+    QTest::newRow("typed with its marks") << QStringLiteral("ḥasbiya-llāh") << QList<qint64>{83};
+    QTest::newRow("words apart") << QStringLiteral("la ilaha illallah") << QList<qint64>{2, 13};
+}
+
+void TestSearch::pronunciationFolding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("dots and macrons") << QStringLiteral("subḥāna-llāh") << QStringLiteral("subhanallah");
+    QTest::newRow("ayn and hamza signs") << QStringLiteral("aʿūdhu bi-kalimāti, shayʾin") << QStringLiteral("audhubikalimatishayin");
+    QTest::newRow("case and blanks") << QStringLiteral("Allāhumma Anta") << QStringLiteral("allahummaanta");
+    QTest::newRow("apostrophes typed for them") << QStringLiteral("a'udhu bi'llah") << QStringLiteral("audhubillah");
+    QTest::newRow("Arabic letters are no pronunciation") << QStringLiteral("سبحان") << QString();
+}
+
+void TestSearch::pronunciationFolding()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(foldPronunciation(text), folded);
 }
 
 void TestSearch::spellingsFindEachOther()

@@ -22,12 +22,27 @@ ColumnLayout {
         Layout.topMargin: 14
         icon: IconSet.RecordVoiceOverOutlined
         title: "Pronunciation (Latin letters)"
-        CardText {
+        // Selectable, so a reader can copy the words to say.
+        TextEdit {
+            objectName: "pronunciationText"
+            readonly property real pixels: Math.max(1, Math.round(0.68 * helps.cardSize))
+            Layout.fillWidth: true
             text: helps.dhikr.translitEn
+            readOnly: true
+            selectByMouse: true
+            selectByKeyboard: true
+            persistentSelection: false
+            activeFocusOnPress: true
+            color: AppRoot.palette.text
+            selectionColor: AppRoot.palette.accentColour
+            selectedTextColor: AppRoot.palette.onAccent
+            font.family: Fonts.plex
             font.italic: true
-            size: 0.68 * helps.cardSize
-            interfaceText: false
-            lineFactor: 0.9 * helps.lineFactor
+            font.pixelSize: pixels
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         CardText {
             Layout.topMargin: 8
