@@ -36,6 +36,11 @@ void SaveNotice::report(const QString &reason)
     emit changed();
 }
 
+void SaveNotice::reportScheduleFailure(const QString &reason)
+{
+    report(reason);
+}
+
 void SaveNotice::dismiss()
 {
     if (!m_shown)

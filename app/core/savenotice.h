@@ -32,6 +32,9 @@ public:
 
 public slots:
     void report(const QString &reason);
+    // The reminder schedule could not be written: to the user, changes not saved like
+    // any other.
+    void reportScheduleFailure(const QString &reason);
     void dismiss();
 
 signals:

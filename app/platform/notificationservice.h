@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // Who the notifications come from. The values are constants of the build; see
 // reminders/reminderidentity.h.
 struct NotificationIdentity {
@@ -35,4 +37,10 @@ public:
     virtual bool endBatch() { return true; }
     // Blocks until every change made so far is durable (before the process ends).
     virtual void flush() {}
+
+    // Told on the thread that made the service, with the system's reason, when changes
+    // the calls accepted could not be made durable afterwards. A service whose calls
+    // fail on the spot has nothing to tell.
+    using FailureHandler = std::function<void(const QString &reason)>;
+    virtual void setFailureHandler(FailureHandler handler) { Q_UNUSED(handler) }
 };

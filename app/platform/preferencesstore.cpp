@@ -169,6 +169,7 @@ bool PreferencesStore::load()
             return m_loadResult = true;
         }
     }
+    m_damageReason = file.ok() ? QStringLiteral("not a JSON object") : file.reason;
     moveAside();
     return m_loadResult = false;
 }

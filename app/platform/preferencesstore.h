@@ -55,6 +55,8 @@ public:
     QString filePath() const { return m_filePath; }
     // Where load() put the damaged file; empty when it did not.
     QString damagedFilePath() const { return m_damagedPath; }
+    // Why load() found the file unusable, in words; empty when it did not.
+    QString damageReason() const { return m_damageReason; }
     // The kept damaged copies of this file, oldest first.
     QStringList damagedCopies() const;
 
@@ -113,6 +115,7 @@ private:
     bool m_loadResult = true;
     bool m_failureLogged = false;
     QString m_damagedPath;
+    QString m_damageReason;
     std::shared_ptr<Writer> m_writer;
     QThreadPool m_pool;
 };

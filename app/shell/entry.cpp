@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -161,6 +162,13 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     if (platform.preferences) {
         QObject::connect(platform.preferences.get(), &PreferencesStore::writeFailed,
                          root->saveNotice(), &SaveNotice::report);
+    }
+    if (platform.notifications) {
+        // Called on this thread; the notice goes with the engine, before the service.
+        platform.notifications->setFailureHandler([notice = QPointer<SaveNotice>(root->saveNotice())](const QString &reason) {
+            if (notice)
+                notice->reportScheduleFailure(reason);
+        });
     }
 
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nuralin/Main.qml")));

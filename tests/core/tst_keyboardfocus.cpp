@@ -38,8 +38,9 @@ private:
 namespace {
 
 // A stop before the list, a header button, `rows` rows of 60 pixels with an inner
-// button in every third row, a footer button and a stop after the list.
-QByteArray listScene(int rows, bool reuse, bool grid)
+// button in every third row, a footer button and a stop after the list. A hidden
+// header or row (`hiddenRow` >= 0) stays focusable on Tab.
+QByteArray listScene(int rows, bool reuse, bool grid, bool hiddenHeader = false, int hiddenRow = -1)
 {
     const QByteArray view = grid ? "GridView { cellWidth: 150; cellHeight: 60\n" : "ListView {\n";
     return "import QtQuick\n"
@@ -51,11 +52,12 @@ QByteArray listScene(int rows, bool reuse, bool grid)
            "    objectName: \"list\"; y: 40; width: 300; height: 300; clip: true\n"
            "    reuseItems: " + QByteArray(reuse ? "true" : "false") + "\n"
            "    model: " + QByteArray::number(rows) + "\n"
-           "    header: Stop { objectName: \"header\" }\n"
+           "    header: Stop { objectName: \"header\"; visible: " + QByteArray(hiddenHeader ? "false" : "true") + " }\n"
            "    footer: Stop { objectName: \"footer\" }\n"
            "    delegate: Rectangle {\n"
            "      required property int index\n"
            "      objectName: \"row\" + index; activeFocusOnTab: true; width: 150; height: 60\n"
+           "      visible: index !== " + QByteArray::number(hiddenRow) + "\n"
            "      Rectangle { objectName: \"inner\" + parent.index; visible: parent.index % 3 === 0\n"
            "                  activeFocusOnTab: true; x: 100; width: 40; height: 40 }\n"
            "    }\n"
@@ -121,19 +123,30 @@ void TestKeyboardFocus::walksEveryRowInOrder_data()
 {
     QTest::addColumn<bool>("reuse");
     QTest::addColumn<bool>("grid");
-    QTest::newRow("list") << false << false;
-    QTest::newRow("list recycling its rows") << true << false;
-    QTest::newRow("grid of two columns") << false << true;
+    QTest::addColumn<bool>("hiddenHeader");
+    QTest::addColumn<int>("hiddenRow");
+    QTest::newRow("list") << false << false << false << -1;
+    QTest::newRow("list recycling its rows") << true << false << false << -1;
+    QTest::newRow("grid of two columns") << false << true << false << -1;
+    // Hidden things are no stops, however they are marked.
+    QTest::newRow("list with its header hidden") << false << false << true << -1;
+    QTest::newRow("list with a row hidden, its inner button too") << false << false << false << 3;
 }
 
 void TestKeyboardFocus::walksEveryRowInOrder()
 {
     QFETCH(bool, reuse);
     QFETCH(bool, grid);
+    QFETCH(bool, hiddenHeader);
+    QFETCH(int, hiddenRow);
     const int rows = 40;
-    QVERIFY(load(listScene(rows, reuse, grid)));
-    QStringList expected{u"header"_s};
+    QVERIFY(load(listScene(rows, reuse, grid, hiddenHeader, hiddenRow)));
+    QStringList expected;
+    if (!hiddenHeader)
+        expected << u"header"_s;
     for (int i = 0; i < rows; ++i) {
+        if (i == hiddenRow)
+            continue;
         expected << u"row%1"_s.arg(i);
         if (i % 3 == 0)
             expected << u"inner%1"_s.arg(i);

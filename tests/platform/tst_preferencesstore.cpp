@@ -330,6 +330,9 @@ void TestPreferencesStore::notARegularFileIsMovedAside()
     }
     PreferencesStore p(m_path);
     QVERIFY(!p.load());
+    // Refused by what it is: read, a FIFO gives nothing and a device too much, and
+    // either would be moved aside just the same.
+    QCOMPARE(p.damageReason(), QStringLiteral("not a regular file"));
     QVERIFY(p.keys().isEmpty());
     QVERIFY(!QFileInfo(m_path).exists() && !QFileInfo(m_path).isSymLink());
     p.setInt(QStringLiteral("theme"), 1);

@@ -8,8 +8,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ScheduledNotification)
 
@@ -23,7 +31,8 @@ private slots:
     void scheduleRoundTrip();
     void damagedEntriesAreSkipped_data();
     void damagedEntriesAreSkipped();
-    void unreadableFilesReadAsEmpty();
+    void unusableFilesReadAsEmpty_data();
+    void unusableFilesReadAsEmpty();
     void delivery_data();
     void delivery();
     void execQuotesEveryArgument_data();
@@ -35,6 +44,8 @@ private slots:
     void autostartFollowsTheSchedule();
     void userDisabledAutostartIsLeftAlone();
     void callsBeforeSetUpFail();
+    void fifoInPlaceOfTheScheduleIsPassedOver();
+    void fullFolderKeepsThePreviousSchedule();
 };
 
 namespace {
@@ -61,6 +72,44 @@ AgentNotificationService::Places places(const QTemporaryDir &dir)
 }
 
 const NotificationIdentity identity{QStringLiteral("نورالين"), QStringLiteral("a.b"), QStringLiteral("g")};
+
+// Runs `read` on a thread of its own and says whether it returned within a few
+// seconds. One stuck opening `fifo` is let go by a writer that opens and closes it.
+bool returnsPromptly(const std::function<void()> &read, const QString &fifo)
+{
+    std::packaged_task<void()> task(read);
+    std::future<void> done = task.get_future();
+    std::thread reader(std::move(task));
+    const bool prompt = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!prompt)
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    reader.join();
+    return prompt;
+}
+
+// A file size limit makes writes fail with EFBIG as a full disk fails them with ENOSPC,
+// without root. SIGXFSZ would end the process; ignored, write() fails.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_saved;
+        small.rlim_cur = 64;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    struct rlimit m_saved {};
+    void (*m_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -96,17 +145,45 @@ void TestReminderFiles::damagedEntriesAreSkipped()
     QCOMPARE(s->notifications, QList<ScheduledNotification>{note(7, t0)});
 }
 
-void TestReminderFiles::unreadableFilesReadAsEmpty()
+void TestReminderFiles::unusableFilesReadAsEmpty_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("missing: nothing pending, no damage") << QStringLiteral("missing") << QString();
+    QTest::newRow("not JSON") << QStringLiteral("not json") << QStringLiteral("not a JSON object");
+    QTest::newRow("over the cap") << QStringLiteral("big")
+                                  << QStringLiteral("larger than %1 bytes").arg(ReminderFiles::maxScheduleSize);
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("not a regular file");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("not a regular file");
+    QTest::newRow("endless device") << QStringLiteral("device") << QStringLiteral("not a regular file");
+}
+
+void TestReminderFiles::unusableFilesReadAsEmpty()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, damage);
     QTemporaryDir dir;
-    QVERIFY(!decodeSchedule("not json"));
-    QCOMPARE(readScheduleFile(dir.filePath("missing.json")), ReminderSchedule{});
-    const QString big = dir.filePath("big.json");
-    QFile f(big);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(ReminderFiles::maxScheduleSize + 1, ' '));
-    f.close();
-    QCOMPARE(readScheduleFile(big), ReminderSchedule{});
+    const QString path = dir.filePath("reminders.json");
+    if (kind == QLatin1String("not json")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not json");
+    } else if (kind == QLatin1String("big")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(ReminderFiles::maxScheduleSize + 1, ' '));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    ReminderSchedule read{QStringLiteral("stale"), {}};
+    QString why = QStringLiteral("stale");
+    QVERIFY2(returnsPromptly([&] { read = readScheduleFile(path, &why); }, path), "the read blocked");
+    QCOMPARE(read, ReminderSchedule{});
+    QCOMPARE(why, damage);
 }
 
 void TestReminderFiles::delivery_data()
@@ -299,6 +376,60 @@ void TestReminderFiles::callsBeforeSetUpFail()
     AgentNotificationService nowhere({QString(), dir.filePath("a"), "/bin/true"});
     QVERIFY(!nowhere.setUp(identity));
     QVERIFY(!nowhere.cancel(1000));
+}
+
+void TestReminderFiles::fifoInPlaceOfTheScheduleIsPassedOver()
+{
+    // What the program reads on its interface thread as the service is set up.
+    QTemporaryDir dir;
+    AgentNotificationService service(places(dir));
+    QVERIFY(QDir().mkpath(places(dir).folder));
+    QVERIFY(::mkfifo(QFile::encodeName(service.scheduleFile()).constData(), 0600) == 0);
+    bool setUp = false;
+    QVERIFY2(returnsPromptly([&] { setUp = service.setUp(identity); }, service.scheduleFile()), "set-up blocked");
+    QVERIFY(setUp);
+    // The next change replaces it with a schedule.
+    QVERIFY(service.schedule(1000, "a", "b", ahead));
+    service.flush();
+    QVERIFY(QFileInfo(service.scheduleFile()).isFile());
+    QCOMPARE(readScheduleFile(service.scheduleFile()).notifications, QList<ScheduledNotification>{note(1000, ahead, "a")});
+}
+
+void TestReminderFiles::fullFolderKeepsThePreviousSchedule()
+{
+    QTemporaryDir dir;
+    AgentNotificationService service(places(dir));
+    QStringList told;
+    QList<QThread *> toldOn;
+    service.setFailureHandler([&](const QString &reason) {
+        told << reason;
+        toldOn << QThread::currentThread();
+    });
+    QVERIFY(service.setUp(identity));
+    QVERIFY(service.schedule(1000, "a", "b", ahead));
+    service.flush();
+    const QByteArray before = readAll(service.scheduleFile());
+    QVERIFY(before.size() > 64);
+
+    {
+        FullDisk full;
+        service.beginBatch();
+        for (int day = 1; day < 21; ++day)
+            QVERIFY(service.schedule(1000 + day, "a", "b", ahead.addDays(day)));
+        QVERIFY(service.endBatch());
+        service.flush();
+    }
+    QCOMPARE(readAll(service.scheduleFile()), before); // byte for byte
+    QCOMPARE(QDir(places(dir).folder).entryList(QDir::Files | QDir::Hidden), QStringList{"reminders.json"});
+    QTRY_COMPARE(told.size(), 1);
+    QVERIFY(!told.first().isEmpty());
+    QCOMPARE(toldOn.first(), QThread::currentThread());
+
+    // With room again, the next change writes everything, the failed batch included.
+    QVERIFY(service.cancel(1020));
+    service.flush();
+    QCOMPARE(readScheduleFile(service.scheduleFile()).notifications.size(), 20);
+    QCOMPARE(told.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestReminderFiles)

@@ -12,6 +12,7 @@
 #include <QProcess>
 
 #include <optional>
+#include <utility>
 
 // Shared between the interface thread (which queues snapshots) and the worker. Each
 // snapshot is the whole schedule, so one overtaken before the worker reached it is
@@ -20,6 +21,8 @@ struct AgentNotificationService::Worker {
     Places places;
     QMutex mutex;
     std::optional<ReminderSchedule> pending;
+    // Called on the worker when a schedule could not be written, with the reason.
+    std::function<void(const QString &)> failed;
 
     void run()
     {
@@ -38,8 +41,9 @@ struct AgentNotificationService::Worker {
 
     void apply(const ReminderSchedule &schedule) const
     {
-        if (!writeFileAtomically(ReminderFiles::scheduleFile(places.folder), encodeSchedule(schedule))) {
-            qCDebug(lcReminders, "the reminder schedule could not be written");
+        QString reason;
+        if (!writeFileAtomically(ReminderFiles::scheduleFile(places.folder), encodeSchedule(schedule), &reason)) {
+            failed(reason);
             return;
         }
         if (schedule.notifications.isEmpty()) {
@@ -108,12 +112,34 @@ AgentNotificationService::AgentNotificationService(Places places)
     , m_worker(std::make_shared<Worker>())
 {
     m_worker->places = m_places;
+    // The destructor waits for the worker, and a report still queued when the
+    // service goes is discarded with its context.
+    m_worker->failed = [this](const QString &reason) {
+        QMetaObject::invokeMethod(&m_context, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
+    };
     m_pool.setMaxThreadCount(1);
 }
 
 AgentNotificationService::~AgentNotificationService()
 {
     flush();
+}
+
+void AgentNotificationService::setFailureHandler(FailureHandler handler)
+{
+    m_failureHandler = std::move(handler);
+    // A failure before anyone listened (the first pass at start-up) is told now.
+    if (m_failureHandler && !m_untold.isEmpty())
+        m_failureHandler(std::exchange(m_untold, QString()));
+}
+
+void AgentNotificationService::reportFailure(const QString &reason)
+{
+    qCWarning(lcReminders, "cannot save the reminder schedule to %s: %s", qPrintable(scheduleFile()), qPrintable(reason));
+    if (m_failureHandler)
+        m_failureHandler(reason);
+    else
+        m_untold = reason;
 }
 
 QString AgentNotificationService::scheduleFile() const

@@ -4,6 +4,7 @@
 #include "platform/linux/reminderschedulefile.h"
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QThreadPool>
 
@@ -19,7 +20,8 @@
 // means, on a worker thread and in order: writing the schedule file atomically, then
 // installing the autostart entry and starting the agent when something is pending, or
 // removing the entry when nothing is. A pass killed halfway leaves the previous file;
-// the next start schedules everything again.
+// the next start schedules everything again. A write that fails leaves it too, and is
+// told to the failure handler; the next change tries again.
 class AgentNotificationService : public NotificationService
 {
 public:
@@ -40,6 +42,7 @@ public:
 
     // Blocks until everything made durable so far is on disk and the agent started.
     void flush() override;
+    void setFailureHandler(FailureHandler handler) override;
 
     QString scheduleFile() const;
 
@@ -47,12 +50,16 @@ private:
     struct Worker;
 
     void persist();
+    void reportFailure(const QString &reason);
 
     Places m_places;
     bool m_setUp = false;
     int m_batchDepth = 0;
     QString m_appName;
     QMap<int, ScheduledNotification> m_pending;
+    FailureHandler m_failureHandler;
+    QString m_untold; // the last failure while nobody listened
+    QObject m_context; // failures reach the service's thread through it
     std::shared_ptr<Worker> m_worker;
     QThreadPool m_pool;
 };

@@ -1,5 +1,7 @@
 #include "platform/linux/reminderschedulefile.h"
 
+#include "platform/boundedfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace ReminderFiles {
 
@@ -76,24 +80,48 @@ std::optional<ReminderSchedule> decodeSchedule(const QByteArray &bytes)
     return schedule;
 }
 
-ReminderSchedule readScheduleFile(const QString &path)
+ReminderSchedule readScheduleFile(const QString &path, QString *damage)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > ReminderFiles::maxScheduleSize)
-        return {};
-    return decodeSchedule(file.read(ReminderFiles::maxScheduleSize)).value_or(ReminderSchedule{});
+    // Bounded and non-blocking: a FIFO put in its place must not hold the program's
+    // interface thread, nor the agent and its lock.
+    const BoundedFile file = BoundedFile::read(path, ReminderFiles::maxScheduleSize);
+    QString why;
+    std::optional<ReminderSchedule> schedule;
+    if (file.ok()) {
+        schedule = decodeSchedule(file.bytes);
+        if (!schedule)
+            why = QStringLiteral("not a JSON object");
+    } else if (file.status != BoundedFile::Missing) {
+        why = file.reason;
+    }
+    if (damage)
+        *damage = why;
+    return schedule.value_or(ReminderSchedule{});
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *failure)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    const auto fail = [failure](const QString &reason) {
+        if (failure)
+            *failure = reason;
         return false;
+    };
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("cannot create the folder %1").arg(info.absolutePath()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+        return fail(file.errorString());
+    // write() only fills Qt's buffer, and Qt 6.4's commit() renames the file into
+    // place even when emptying that buffer failed (a full disk): check the flush.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        // Qt 6.4 loses the system's reason on a failed flush; errno still has it.
+        const QString reason = errno ? qt_error_string(errno) : file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }

@@ -42,7 +42,10 @@ QByteArray encodeSchedule(const ReminderSchedule &schedule);
 // A file that is not a JSON object gives nothing; entries with a missing or wrong-kind
 // field are skipped, the rest kept.
 std::optional<ReminderSchedule> decodeSchedule(const QByteArray &bytes);
-// Reads the file; a missing, oversized or damaged one reads as empty.
-ReminderSchedule readScheduleFile(const QString &path);
-// QSaveFile: a reader sees the old file or the new one, never a torn one.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+// Reads the file; a missing one reads as empty. So does one that cannot be used (not
+// a regular file, larger than maxScheduleSize, unreadable, not a JSON object), and
+// `damage`, when given, says why; it is left empty otherwise.
+ReminderSchedule readScheduleFile(const QString &path, QString *damage = nullptr);
+// QSaveFile: a reader sees the old file or the new one, never a torn one. A write that
+// fails leaves the old file as it was and puts the system's reason in `failure`.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *failure = nullptr);

@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
         return 0; // another agent is already on duty
 
     ReminderAgent agent(schedule, ReminderFiles::deliveredFile(folder), std::move(lock), showOnSessionBus);
+    QObject::connect(&agent, &ReminderAgent::finished, &app, [] { QCoreApplication::exit(0); });
     QMetaObject::invokeMethod(&agent, &ReminderAgent::start, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,12 +1,11 @@
 #include "reminderagent.h"
 
+#include "platform/boundedfile.h"
 #include "platform/linux/reminderdelivery.h"
 #include "platform/logging.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,23 +54,62 @@ void ReminderAgent::start()
     review();
 }
 
+void ReminderAgent::setRetryInterval(int ms)
+{
+    m_retryMs = ms;
+}
+
+void ReminderAgent::setAfterUnlockHook(std::function<void()> hook)
+{
+    m_afterUnlock = std::move(hook);
+}
+
 void ReminderAgent::review()
 {
     // A rename drops the watch on the file it replaced.
     if (!m_watcher.files().contains(m_scheduleFile) && QFileInfo::exists(m_scheduleFile))
         m_watcher.addPath(m_scheduleFile);
-    const ReminderSchedule schedule = readScheduleFile(m_scheduleFile);
-    const QDateTime handled = readHandledUpTo();
-    const DeliveryStep step = deliveryStep(schedule.notifications, QDateTime::currentDateTimeUtc(), handled);
-    if (step.handledUpTo != handled)
-        writeHandledUpTo(step.handledUpTo); // first, so a crash while showing never repeats
-    for (const ScheduledNotification &n : step.show)
-        m_show(schedule.appName, n);
-    if (!step.next) {
+    QString damage;
+    const ReminderSchedule schedule = readScheduleFile(m_scheduleFile, &damage);
+    if (!damage.isEmpty()) {
+        qCWarning(lcReminders).noquote() << QStringLiteral("the schedule %1 cannot be used (%2); nothing to show")
+                                                 .arg(m_scheduleFile, damage);
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime recorded = readHandledUpTo();
+    const DeliveryStep step = deliveryStep(schedule.notifications, now, recorded);
+    const auto record = [&](const QDateTime &upTo) {
+        if (upTo.isValid() && upTo != recorded) {
+            writeHandledUpTo(upTo);
+            recorded = upTo;
+        }
+    };
+    // What was dropped is handled at once; what is shown, only once the server took
+    // it, each before the next is offered, so a crash repeats at most the one on show
+    // and a refused one is offered again until it is too late.
+    record(step.show.isEmpty() ? step.handledUpTo : step.show.constFirst().instant.addMSecs(-1));
+    bool refused = false;
+    for (qsizetype i = 0; i < step.show.size(); ++i) {
+        const ScheduledNotification &n = step.show.at(i);
+        if (!m_show(schedule.appName, n)) {
+            refused = true;
+            break;
+        }
+        // Instants shared with the next one are recorded with it.
+        if (i + 1 == step.show.size() || step.show.at(i + 1).instant > n.instant)
+            record(n.instant);
+    }
+    std::optional<QDateTime> next = step.next;
+    if (refused) {
+        const QDateTime retry = now.addMSecs(m_retryMs);
+        if (!next || retry < *next)
+            next = retry;
+    }
+    if (!next) {
         quitIfIdle(schedule);
         return;
     }
-    arm(*step.next);
+    arm(*next);
 }
 
 bool ReminderAgent::quitIfIdle(const ReminderSchedule &schedule)
@@ -80,13 +118,15 @@ bool ReminderAgent::quitIfIdle(const ReminderSchedule &schedule)
     // Let go of the lock before the last look: a program that writes a new schedule
     // after this look finds no agent and starts one; one that wrote before it is seen.
     m_lock->unlock();
+    if (m_afterUnlock)
+        m_afterUnlock();
     const DeliveryStep again = deliveryStep(readScheduleFile(m_scheduleFile).notifications,
                                             QDateTime::currentDateTimeUtc(), readHandledUpTo());
     if ((again.next || !again.show.isEmpty()) && m_lock->tryLock(0)) {
         review();
         return false;
     }
-    QCoreApplication::exit(0);
+    emit finished();
     return true;
 }
 
@@ -107,10 +147,11 @@ void ReminderAgent::arm(const QDateTime &instant)
 
 QDateTime ReminderAgent::readHandledUpTo() const
 {
-    QFile file(m_deliveredFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // Beside the schedule, so read the same way: a FIFO here would block as well.
+    const BoundedFile file = BoundedFile::read(m_deliveredFile, 4096);
+    if (!file.ok())
         return {};
-    const QJsonObject o = QJsonDocument::fromJson(file.read(4096)).object();
+    const QJsonObject o = QJsonDocument::fromJson(file.bytes).object();
     return QDateTime::fromString(o.value(QStringLiteral("handledUpTo")).toString(), Qt::ISODateWithMs);
 }
 
@@ -128,10 +169,16 @@ bool showOnSessionBus(const QString &appName, const ScheduledNotification &notif
     call << appName << 0u << QString() << notification.title << notification.body << QStringList()
          << QVariantMap() << -1;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    // One line per spell of refusals: the agent offers the notification again and again.
+    static bool refusing = false;
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        qCWarning(lcReminders).noquote() << QStringLiteral("no notification shown (%1); trying again at the next reminder")
+        if (!refusing) {
+            qCWarning(lcReminders).noquote() << QStringLiteral("no notification shown (%1); trying again")
                                                      .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+        }
+        refusing = true;
         return false;
     }
+    refusing = false;
     return true;
 }
