@@ -141,7 +141,7 @@ T.AbstractButton {
                     code: IconSet.Check
                     size: 22
                     color: AppRoot.palette.ornament
-                    accessibleName: AppRoot.english ? "Complete" : "اكتملت"
+                    accessibleName: qsTr("Complete")
                 }
               }
             }
@@ -154,7 +154,7 @@ T.AbstractButton {
                 text: area.counter.statusText
                 color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSubtitle
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -164,10 +164,10 @@ T.AbstractButton {
                 id: hintText
                 objectName: "tasbeehHint"
                 Layout.alignment: Qt.AlignHCenter
-                text: AppRoot.english ? "Tap anywhere to count" : "اضغط في أي مكان للعدّ"
+                text: qsTr("Tap anywhere to count")
                 color: AppRoot.palette.mutedText // full strength: at 80 % it falls below 4.5:1
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSmall
                 Accessible.ignored: true
             }
         }
