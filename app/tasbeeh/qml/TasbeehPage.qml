@@ -58,6 +58,7 @@ Item {
         spacing: 0
 
         PageHeader {
+            id: header
             Layout.fillWidth: true
             RowLayout {
                 Layout.fillWidth: true
@@ -201,11 +202,13 @@ Item {
         }
     }
 
-    // A chip or Reset that cleared a count offers it back for a few seconds.
+    // A chip or Reset that cleared a count offers it back for a few seconds, over the
+    // header's title: below it the dial, the status line, the hint and the chips are
+    // all still in use.
     UndoSnackBar {
         id: undoBar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  leftMargin: 16; rightMargin: 16; bottomMargin: 70 }
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        y: Math.max(8, (header.height - height) / 2)
         message: counter.clearedText
         onUndo: counter.undo()
         onExpired: counter.dismissUndo()
