@@ -2,6 +2,124 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>AboutSections</name>
+    <message>
+        <source>The text of every dhikr is taken as it stands from the edition named above, and every marked verse is compared letter by letter with the Mushaf text named above each time the book is built. No word of the book was changed; only obvious slips were corrected, and each correction is recorded in the project&apos;s files.</source>
+        <translation>نُقل نص كل ذكر من النسخة المذكورة أعلاه كما هو، وتُقابَل كل آية معلَّمة حرفاً حرفاً بنص المصحف المذكور أعلاه عند كل بناء للكتاب. لم يُغيَّر لفظ من ألفاظ الكتاب، وإنما صُحّحت أخطاء ظاهرة سُجّل كل تصحيح منها في ملفات المشروع.</translation>
+    </message>
+    <message>
+        <source>The book was written by Sheikh Belmaro (may Allah have mercy on him), who allowed every Muslim to print and spread it without change. This app is completely free, with no ads, as an ongoing charity.</source>
+        <translation>الكتاب من تأليف الشيخ بلمارو رحمه الله، وقد أذن بطباعته ونشره لكل مسلم دون تغيير. هذا التطبيق مجاني تماماً، بلا إعلانات، صدقةً جارية.</translation>
+    </message>
+    <message>
+        <source>The verses are quoted in the Saheeh International translation.</source>
+        <translation>الآيات منقولة بترجمة «صحيح إنترناشونال».</translation>
+    </message>
+    <message>
+        <source>The English meaning, the pronunciation in Latin letters and the footnotes of each remembrance are copied as printed from the 2025 English edition of the book, whose title and publisher are named below. The app wrote no translation of its own: each remembrance was paired with the English text by its number in the book, and a few misprints (four words and two footnotes) were corrected from the Arabic edition. The verses inside the remembrances are translated only by the verse translation described in the next section. A translation explains the meaning; the Arabic text remains the reference.</source>
+        <translation>المعنى الإنجليزي لكل ذكر، ونطقه بالحروف اللاتينية، وحواشيه، منقولة كما طُبعت من الطبعة الإنجليزية للكتاب الصادرة سنة ٢٠٢٥، المذكور عنوانها وناشرها أدناه. لم يكتب التطبيق ترجمة من عنده؛ وإنما قُرن كل ذكر بنصه الإنجليزي برقمه في الكتاب، وصُحّحت أخطاء طباعية قليلة (أربع كلمات وحاشيتان) من الطبعة العربية. أما الآيات داخل الأذكار فلا تُترجم إلا من مصدر ترجمة معاني الآيات المذكور في الفقرة التالية. والترجمة بيان للمعنى، ويبقى النص العربي هو المرجع.</translation>
+    </message>
+    <message>
+        <source>The English meanings of the verses are the Saheeh International translation, copied exactly as published, without any change, from the text that tanzil.net distributes, as collected in the quran-json package (details below). A translation explains the meaning; it is not the Quran. The Quran is the Arabic text.</source>
+        <translation>معاني الآيات بالإنجليزية هي ترجمة «صحيح إنترناشونال»، منقولة كما نُشرت دون أي تغيير، من النص الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json (التفاصيل أدناه). والترجمة بيان للمعنى، وليست قرآناً؛ فالقرآن هو النص العربي.</translation>
+    </message>
+    <message>
+        <source>Fonts: Scheherazade New, Amiri, Amiri Quran and IBM Plex Sans Arabic, licensed under the SIL Open Font License.</source>
+        <translation>خط «شهرزاد الجديد» (Scheherazade New) وخط «أميري» وخط «أميري قرآن» وخط «IBM Plex Sans Arabic» — مرخّصة برخصة SIL Open Font License.</translation>
+    </message>
+    <message>
+        <source>The author&apos;s introduction (Arabic)</source>
+        <translation>مقدمة المؤلف</translation>
+    </message>
+    <message>
+        <source>In Arabic</source>
+        <translation>بالعربية</translation>
+    </message>
+    <message>
+        <source>The virtue of dhikr (Arabic)</source>
+        <translation>فضل الذكر</translation>
+    </message>
+    <message>
+        <source>Why &quot;Nuralin&quot;?</source>
+        <translation>لماذا «نورالين»؟</translation>
+    </message>
+    <message>
+        <source>The author</source>
+        <translation>المؤلف</translation>
+    </message>
+    <message>
+        <source>The author&apos;s introduction</source>
+        <translation>مقدمة المؤلف</translation>
+    </message>
+    <message>
+        <source>The virtue of remembering Allāh</source>
+        <translation>فضل ذكر الله</translation>
+    </message>
+    <message>
+        <source>Sources of the Arabic text and how it was checked</source>
+        <translation>مصادر النص وطريقة التدقيق</translation>
+    </message>
+    <message>
+        <source>Rights of the book</source>
+        <translation>حقوق الكتاب</translation>
+    </message>
+    <message>
+        <source>Where the English translation comes from</source>
+        <translation>الترجمة الإنجليزية للأذكار</translation>
+    </message>
+    <message>
+        <source>Translation of the meanings of the Quran verses</source>
+        <translation>الترجمة الإنجليزية لمعاني الآيات</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>الخطوط</translation>
+    </message>
+</context>
+<context>
+    <name>ArticleNotes</name>
+    <message>
+        <source>expanded</source>
+        <translation>مفتوح</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>مطوي</translation>
+    </message>
+</context>
+<context>
+    <name>ArticlePage</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>ArticlesPage</name>
+    <message>
+        <source>No articles in this edition</source>
+        <translation>لا مقالات في هذه النسخة</translation>
+    </message>
+    <message>
+        <source>Articles will appear here when the book includes them.</source>
+        <translation>ستظهر المقالات هنا حين يتضمّنها الكتاب.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionPage</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
     <name>FavouritesPage</name>
     <message>
         <source>Favorite</source>
@@ -18,6 +136,112 @@
     <message>
         <source>Tap the heart icon on any dhikr to save it here</source>
         <translation>اضغط على رمز القلب في أي ذكر لحفظه هنا</translation>
+    </message>
+</context>
+<context>
+    <name>NamesPage</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultRow</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>a search hit: its number, then its text</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsModel</name>
+    <message>
+        <source>Chapter</source>
+        <translation>باب</translation>
+    </message>
+</context>
+<context>
+    <name>SearchScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Search a dhikr or chapter…</source>
+        <translation>ابحث عن ذكر أو باب… (بلا تشكيل)</translation>
+    </message>
+    <message>
+        <source>Type two letters or more, e.g. distress, travel, sleep</source>
+        <translation>اكتب حرفين أو أكثر، مثل: الكرب، السفر، النوم</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>لا نتائج</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
+    </message>
+</context>
+<context>
+    <name>Tasbeeh</name>
+    <message>
+        <source>No limit</source>
+        <translation>بلا حدّ</translation>
+    </message>
+    <message>
+        <source>Round %1 complete</source>
+        <translation>اكتملت الدورة %1</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>من %1</translation>
+    </message>
+    <message>
+        <source>of %1 • round %2</source>
+        <translation>من %1 • الدورة %2</translation>
+    </message>
+    <message>
+        <source>Tasbeeh: %1 of %2. Tap anywhere to count</source>
+        <translation>المسبحة: %1 من %2. اضغط في أي مكان للعدّ</translation>
+    </message>
+    <message>
+        <source>%1 done ✓</source>
+        <translation>اكتملت %1 ✓</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>المجموع %1</translation>
+    </message>
+    <message>
+        <source>Count of %1 cleared</source>
+        <translation>مُسح العدّ (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TasbeehCountingArea</name>
+    <message>
+        <source>Complete</source>
+        <translation>اكتملت</translation>
+    </message>
+    <message>
+        <source>Tap anywhere to count</source>
+        <translation>اضغط في أي مكان للعدّ</translation>
+    </message>
+</context>
+<context>
+    <name>TasbeehPage</name>
+    <message>
+        <source>Tasbeeh</source>
+        <translation>المسبحة</translation>
+    </message>
+    <message>
+        <source>Phrases</source>
+        <translation>الأذكار</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>تصفير</translation>
     </message>
 </context>
 </TS>

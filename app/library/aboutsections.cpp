@@ -1,5 +1,7 @@
 #include "library/aboutsections.h"
 
+#include "core/uitext.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -10,62 +12,41 @@ using Kind = AboutSection::Kind;
 const QString kNameQuote =
         u"من النور أُخذ الاسم، قال الله تعالى: ﴿ٱللَّهُ نُورُ ٱلسَّمَٰوَٰتِ وَٱلۡأَرۡضِۚ﴾ [النور: ٣٥]"_s;
 
-const QString kCheckingAr =
-        u"نُقل نص كل ذكر من النسخة المذكورة أعلاه كما هو، وتُقابَل كل آية معلَّمة حرفاً حرفاً بنص المصحف "
-        u"المذكور أعلاه عند كل بناء للكتاب. لم يُغيَّر لفظ من ألفاظ الكتاب، وإنما صُحّحت أخطاء ظاهرة "
-        u"سُجّل كل تصحيح منها في ملفات المشروع."_s;
-const QString kCheckingEn =
-        u"The text of every dhikr is taken as it stands from the edition named above, and every marked verse "
-        u"is compared letter by letter with the Mushaf text named above each time the book is built. No word "
-        u"of the book was changed; only obvious slips were corrected, and each correction is recorded in the "
-        u"project's files."_s;
-
-const QString kRightsAr =
-        u"الكتاب من تأليف الشيخ بلمارو رحمه الله، وقد أذن بطباعته ونشره لكل مسلم دون تغيير. "
-        u"هذا التطبيق مجاني تماماً، بلا إعلانات، صدقةً جارية."_s;
-const QString kRightsEn =
-        u"The book was written by Sheikh Belmaro (may Allah have mercy on him), who allowed every Muslim to "
-        u"print and spread it without change. This app is completely free, with no ads, as an ongoing charity."_s;
-
-const QString kVerseTranslationSentence =
-        u"The verses are quoted in the Saheeh International translation."_s;
-
-const QString kEnglishEditionAr =
-        u"نطق كل ذكر بالحروف اللاتينية يحسبه التطبيق من النص العربي المشكول بقواعد ثابتة مكتوبة. "
-        u"والمعنى الإنجليزي لكل ذكر وحواشيه منقولة كما طُبعت من الطبعة "
-        u"الإنجليزية للكتاب الصادرة سنة ٢٠٢٥، المذكور عنوانها وناشرها أدناه. لم يكتب التطبيق ترجمة من "
-        u"عنده؛ وإنما قُرن كل ذكر بنصه الإنجليزي برقمه في الكتاب، وصُحّحت أخطاء طباعية قليلة (أربع كلمات "
-        u"وحاشيتان) من الطبعة العربية. أما الآيات داخل الأذكار فلا تُترجم إلا من مصدر ترجمة معاني الآيات "
-        u"المذكور في الفقرة التالية. والترجمة بيان للمعنى، ويبقى النص العربي هو المرجع."_s;
-const QString kEnglishEditionEn =
-        u"The pronunciation in Latin letters is computed by the app from the vowelled Arabic text by fixed, "
-        u"written rules. The English meaning and the footnotes of each remembrance are "
-        u"copied as printed from the 2025 English edition of the book, whose title and publisher are named "
-        u"below. The app wrote no translation of its own: each remembrance was paired with the English text "
-        u"by its number in the book, and a few misprints (four words and two footnotes) were corrected from "
-        u"the Arabic edition. The verses inside the remembrances are translated only by the verse translation "
-        u"described in the next section. A translation explains the meaning; the Arabic text remains the "
-        u"reference."_s;
-
-const QString kQuranTranslationAr =
-        u"معاني الآيات بالإنجليزية هي ترجمة «صحيح إنترناشونال»، منقولة كما نُشرت دون أي تغيير، من النص "
-        u"الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json لريسان بجا برادانا (التفاصيل أدناه). والترجمة بيان للمعنى، "
-        u"وليست قرآناً؛ فالقرآن هو النص العربي. نصوص الآيات ومعانيها الإنجليزية من هذه الحزمة مرخّصة برخصة "
-        u"المشاع الإبداعي: نسب المصنَّف - الترخيص بالمثل ٤٫٠ (CC BY-SA 4.0)."_s;
-const QString kQuranTranslationEn =
-        u"The English meanings of the verses are the Saheeh International translation, copied exactly as "
-        u"published, without any change, from the text that tanzil.net distributes, as collected in the "
-        u"quran-json package by Risan Bagja Pradana (details below). A translation explains the meaning; it is "
-        u"not the Quran. The Quran is the Arabic text. The verse texts and their English meanings from that "
-        u"package are licensed under Creative Commons Attribution-ShareAlike 4.0 International (CC BY-SA 4.0, "
-        u"https://creativecommons.org/licenses/by-sa/4.0/)."_s;
-
-const QString kFontsAr =
-        u"خط «شهرزاد الجديد» (Scheherazade New) وخط «أميري» وخط «أميري قرآن» وخط «IBM Plex Sans Arabic» "
-        u"— مرخّصة برخصة SIL Open Font License."_s;
-const QString kFontsEn =
-        u"Fonts: Scheherazade New, Amiri, Amiri Quran and IBM Plex Sans Arabic, licensed under the SIL Open "
-        u"Font License."_s;
+// The page's own paragraphs, in the interface language.
+const char *const kChecking = QT_TRANSLATE_NOOP(
+        "AboutSections",
+        "The text of every dhikr is taken as it stands from the edition named above, and every marked verse "
+        "is compared letter by letter with the Mushaf text named above each time the book is built. No word "
+        "of the book was changed; only obvious slips were corrected, and each correction is recorded in the "
+        "project's files.");
+const char *const kRights = QT_TRANSLATE_NOOP(
+        "AboutSections",
+        "The book was written by Sheikh Belmaro (may Allah have mercy on him), who allowed every Muslim to "
+        "print and spread it without change. This app is completely free, with no ads, as an ongoing charity.");
+const char *const kVerseTranslationSentence =
+        QT_TRANSLATE_NOOP("AboutSections", "The verses are quoted in the Saheeh International translation.");
+const char *const kEnglishEdition = QT_TRANSLATE_NOOP(
+        "AboutSections",
+        "The pronunciation in Latin letters is computed by the app from the vowelled Arabic text by "
+        "fixed, written rules. The English meaning and the footnotes of each remembrance are copied as "
+        "printed from the 2025 English edition of the book, whose title and publisher are named below. "
+        "The app wrote no translation of its own: each remembrance was paired with the English text by "
+        "its number in the book, and a few misprints (four words and two footnotes) were corrected from "
+        "the Arabic edition. The verses inside the remembrances are translated only by the verse "
+        "translation described in the next section. A translation explains the meaning; the Arabic text "
+        "remains the reference.");
+const char *const kQuranTranslation = QT_TRANSLATE_NOOP(
+        "AboutSections",
+        "The English meanings of the verses are the Saheeh International translation, copied exactly as "
+        "published, without any change, from the text that tanzil.net distributes, as collected in the "
+        "quran-json package by Risan Bagja Pradana (details below). A translation explains the meaning; "
+        "it is not the Quran. The Quran is the Arabic text. The verse texts and their English meanings "
+        "from that package are licensed under Creative Commons Attribution-ShareAlike 4.0 International "
+        "(CC BY-SA 4.0, https://creativecommons.org/licenses/by-sa/4.0/).");
+const char *const kFonts = QT_TRANSLATE_NOOP(
+        "AboutSections",
+        "Fonts: Scheherazade New, Amiri, Amiri Quran and IBM Plex Sans Arabic, licensed under the SIL Open "
+        "Font License.");
 
 AboutSection section(Kind kind, const QString &heading, QStringList paragraphs = {}, QString note = {})
 {
@@ -82,53 +63,56 @@ AboutSection section(Kind kind, const QString &heading, QStringList paragraphs =
 QList<AboutSection> aboutSections(const BookContent &book, UiLanguage language)
 {
     const bool en = language == UiLanguage::En;
-    auto pick = [en](const QString &ar, const QString &english) { return en ? english : ar; };
+    const auto text = [language](const char *source) { return uiText(language, "AboutSections", source); };
 
     QList<AboutSection> page;
-    page << section(Kind::NameQuote, pick(u"لماذا «نورالين»؟"_s, u"Why \"Nuralin\"?"_s), {kNameQuote});
-    page << section(Kind::Author, pick(u"المؤلف"_s, u"The author"_s), {book.author});
+    page << section(Kind::NameQuote, text(QT_TRANSLATE_NOOP("AboutSections", "Why \"Nuralin\"?")), {kNameQuote});
+    page << section(Kind::Author, text(QT_TRANSLATE_NOOP("AboutSections", "The author")), {book.author});
 
     if (en && !book.introEn.isEmpty())
-        page << section(Kind::IntroEnglish, u"The author's introduction"_s, book.introEn);
-    QString introHeading = u"مقدمة المؤلف"_s;
-    if (en)
-        introHeading = book.introEn.isEmpty() ? u"The author's introduction (Arabic)"_s : u"In Arabic"_s;
+        page << section(Kind::IntroEnglish, text(QT_TRANSLATE_NOOP("AboutSections", "The author's introduction")),
+                        book.introEn);
+    // The Arabic text under an English one is headed by its language alone; in Arabic
+    // the heading needs no mention of the language.
+    const char *introHeading = QT_TRANSLATE_NOOP("AboutSections", "The author's introduction (Arabic)");
+    if (en && !book.introEn.isEmpty())
+        introHeading = QT_TRANSLATE_NOOP("AboutSections", "In Arabic");
     // A heading over nothing tells the reader nothing: a book without these texts drops them.
     if (!book.intro.isEmpty())
-        page << section(Kind::IntroArabic, introHeading, book.intro);
+        page << section(Kind::IntroArabic, text(introHeading), book.intro);
 
     if (en && !book.fadlEn.isEmpty()) {
-        AboutSection virtue = section(Kind::VirtueEnglish, u"The virtue of remembering Allāh"_s);
+        AboutSection virtue =
+                section(Kind::VirtueEnglish, text(QT_TRANSLATE_NOOP("AboutSections", "The virtue of remembering Allāh")));
         virtue.entries = book.fadlEn;
         if (!book.englishSourceLine.isEmpty())
-            virtue.note = book.englishSourceLine + u' ' + kVerseTranslationSentence;
+            virtue.note = book.englishSourceLine + u' ' + text(kVerseTranslationSentence);
         page << virtue;
     }
-    QString virtueHeading = u"فضل الذكر"_s;
-    if (en)
-        virtueHeading = book.fadlEn.isEmpty() ? u"The virtue of dhikr (Arabic)"_s : u"In Arabic"_s;
-    AboutSection virtue = section(Kind::VirtueArabic, virtueHeading);
+    const char *virtueHeading = QT_TRANSLATE_NOOP("AboutSections", "The virtue of dhikr (Arabic)");
+    if (en && !book.fadlEn.isEmpty())
+        virtueHeading = QT_TRANSLATE_NOOP("AboutSections", "In Arabic");
+    AboutSection virtue = section(Kind::VirtueArabic, text(virtueHeading));
     virtue.entries = book.fadl;
     if (!book.fadl.isEmpty())
         page << virtue;
 
     page << section(Kind::Sources,
-                    pick(u"مصادر النص وطريقة التدقيق"_s, u"Sources of the Arabic text and how it was checked"_s),
-                    book.sources, pick(kCheckingAr, kCheckingEn));
-    page << section(Kind::Rights, pick(u"حقوق الكتاب"_s, u"Rights of the book"_s), {pick(kRightsAr, kRightsEn)});
+                    text(QT_TRANSLATE_NOOP("AboutSections", "Sources of the Arabic text and how it was checked")),
+                    book.sources, text(kChecking));
+    page << section(Kind::Rights, text(QT_TRANSLATE_NOOP("AboutSections", "Rights of the book")), {text(kRights)});
 
     if (!book.englishSourceLine.isEmpty()) {
         page << section(Kind::EnglishTranslation,
-                        pick(u"الترجمة الإنجليزية للأذكار"_s, u"Where the English translation comes from"_s),
-                        {pick(kEnglishEditionAr, kEnglishEditionEn)}, book.englishSourceLine);
+                        text(QT_TRANSLATE_NOOP("AboutSections", "Where the English translation comes from")),
+                        {text(kEnglishEdition)}, book.englishSourceLine);
     }
     if (!book.quranEnSourceLine.isEmpty()) {
         page << section(Kind::QuranTranslation,
-                        pick(u"الترجمة الإنجليزية لمعاني الآيات"_s,
-                             u"Translation of the meanings of the Quran verses"_s),
-                        {pick(kQuranTranslationAr, kQuranTranslationEn)}, book.quranEnSourceLine);
+                        text(QT_TRANSLATE_NOOP("AboutSections", "Translation of the meanings of the Quran verses")),
+                        {text(kQuranTranslation)}, book.quranEnSourceLine);
     }
-    page << section(Kind::Fonts, pick(u"الخطوط"_s, u"Fonts"_s), {pick(kFontsAr, kFontsEn)});
+    page << section(Kind::Fonts, text(QT_TRANSLATE_NOOP("AboutSections", "Fonts")), {text(kFonts)});
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "searchmodel.h"
 
 #include "core/bookhandle.h"
+#include "core/uitext.h"
 #include "reading/shaping.h"
 
 SearchResultsModel::SearchResultsModel(QObject *parent)
@@ -103,7 +104,8 @@ bool SearchResultsModel::titleLatin(const SearchHit &hit) const
 QString SearchResultsModel::subtitle(const SearchHit &hit) const
 {
     if (hit.isChapterHit())
-        return m_english ? QStringLiteral("Chapter") : QStringLiteral("باب");
+        return uiText(m_english ? UiLanguage::En : UiLanguage::Ar, "SearchResultsModel",
+                      QT_TRANSLATE_NOOP("SearchResultsModel", "Chapter"));
     return stripHarakat(chapterTitle(*hit.chapter, m_english ? UiLanguage::En : UiLanguage::Ar));
 }
 

@@ -1,10 +1,21 @@
 #include "tasbeeh.h"
 
 #include "core/numerals.h"
+#include "core/uitext.h"
 
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+QString text(UiLanguage language, const char *source)
+{
+    return uiText(language, "Tasbeeh", source);
+}
+
+} // namespace
+
+// Book text: shown in Arabic in both languages.
 const QStringList &tasbeehPhrases()
 {
     static const QStringList phrases{
@@ -65,56 +76,45 @@ TasbeehTap tasbeehAfterTap(qint64 count, qint64 target)
 
 QString tasbeehStatusText(const TasbeehRound &round, qint64 target, UiLanguage language)
 {
-    const bool en = language == UiLanguage::En;
     if (round.noLimit)
-        return en ? QStringLiteral("No limit") : QStringLiteral("بلا حدّ");
+        return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "No limit"));
     if (round.complete) {
-        return en ? QStringLiteral("Round %1 complete").arg(round.rounds)
-                  : QStringLiteral("اكتملت الدورة ") + uiDigits(round.rounds, language);
+        return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "Round %1 complete"))
+                .arg(uiDigits(round.rounds, language));
     }
-    QString text = (en ? QStringLiteral("of ") : QStringLiteral("من ")) + uiDigits(target, language);
-    if (round.rounds >= 1) {
-        text += (en ? QStringLiteral(" • round ") : QStringLiteral(" • الدورة "))
-            + uiDigits(round.rounds + 1, language);
-    }
-    return text;
+    if (round.rounds < 1)
+        return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "of %1")).arg(uiDigits(target, language));
+    return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "of %1 • round %2"))
+            .arg(uiDigits(target, language), uiDigits(round.rounds + 1, language));
 }
 
 QString tasbeehAccessibleLabel(const TasbeehRound &round, qint64 target, UiLanguage language)
 {
     const qint64 of = round.noLimit ? 0 : target;
-    if (language == UiLanguage::En) {
-        return QStringLiteral("Tasbeeh: %1 of %2. Tap anywhere to count").arg(round.shown).arg(of);
-    }
-    return QStringLiteral("المسبحة: ") + uiDigits(round.shown, language) + QStringLiteral(" من ")
-        + uiDigits(of, language) + QStringLiteral(". اضغط في أي مكان للعدّ");
+    return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "Tasbeeh: %1 of %2. Tap anywhere to count"))
+            .arg(uiDigits(round.shown, language), uiDigits(of, language));
 }
 
 QString tasbeehFlashText(qint64 target, UiLanguage language)
 {
-    if (language == UiLanguage::En)
-        return QString::number(target) + QStringLiteral(" done ✓");
-    return QStringLiteral("اكتملت ") + uiDigits(target, language) + QStringLiteral(" ✓");
+    return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "%1 done ✓")).arg(uiDigits(target, language));
 }
 
 QString tasbeehTotalText(qint64 total, UiLanguage language)
 {
     if (total <= 0)
         return {};
-    return (language == UiLanguage::En ? QStringLiteral("Total ") : QStringLiteral("المجموع "))
-        + uiDigits(total, language);
+    return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "Total %1")).arg(uiDigits(total, language));
 }
 
 QString tasbeehClearedText(qint64 count, UiLanguage language)
 {
-    if (language == UiLanguage::En)
-        return QStringLiteral("Count of ") + QString::number(count) + QStringLiteral(" cleared");
-    return QStringLiteral("مُسح العدّ (") + uiDigits(count, language) + u')';
+    return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "Count of %1 cleared")).arg(uiDigits(count, language));
 }
 
 QString tasbeehTargetLabel(qint64 target, UiLanguage language)
 {
     if (target == 0)
-        return language == UiLanguage::En ? QStringLiteral("No limit") : QStringLiteral("بلا حدّ");
+        return text(language, QT_TRANSLATE_NOOP("Tasbeeh", "No limit"));
     return uiDigits(target, language);
 }

@@ -50,7 +50,7 @@ COPY_ARABIC_ONLY = "النص العربي فقط"
 COPIED_ARABIC = "نُسخ النص العربي"
 
 SEARCH_FIELD_PREFIX = "ابحث عن ذكر"
-SEARCH_HINT = "اكتب كلمتين أو أكثر، مثل: الكرب، السفر، النوم"
+SEARCH_HINT = "اكتب حرفين أو أكثر، مثل: الكرب، السفر، النوم"
 SEARCH_RESULTS = "النتائج"
 
 

@@ -26,6 +26,8 @@ private slots:
     void ruleJustBelowThePhrase();
     void smallWindowsShowTheWholeCounter_data();
     void smallWindowsShowTheWholeCounter();
+    void largestTextKeepsEveryTextReachable_data();
+    void largestTextKeepsEveryTextReachable();
     void clearedCountComesBackWithUndo_data();
     void clearedCountComesBackWithUndo();
 
@@ -51,9 +53,12 @@ private:
     // The bounding box of the pixels within `area` whose colour is close to `colour`.
     static QRect ink(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40);
     QColor paletteColour(const char *member) const;
+    // Why a shown text cannot be read whole, or an empty text when it can.
+    QString unreachable(QQuickItem *text) const;
     SettingsStore &settings() { return m_quick->settings(); }
     ProgressStore &progress() { return m_quick->progress(); }
 
+    FakeAppearance m_appearance;
     std::unique_ptr<QuickHarness> m_quick;
 };
 
@@ -241,6 +246,90 @@ void TestTasbeehPage::smallWindowsShowTheWholeCounter()
     QVERIFY(reset.bottom() <= window.height() && reset.left() >= 0 && reset.right() <= window.width());
 }
 
+QString TestTasbeehPage::unreachable(QQuickItem *text) const
+{
+    // The ink, not the line box: a text wider than its item spills past it.
+    QRectF box = text->boundingRect();
+    QQuickItem *at = text;
+    for (QQuickItem *parent = text->parentItem(); parent; at = parent, parent = parent->parentItem()) {
+        box = at->mapRectToItem(parent, box);
+        if (parent->inherits("QQuickFlickable")) {
+            // Inside a scroll, the text is reachable when it lies within the scrolled
+            // content; the scroll's viewport must then be reachable in its turn.
+            auto *content = parent->property("contentItem").value<QQuickItem *>();
+            const QRectF scrolled = at == content ? box.translated(-parent->mapFromItem(content, QPointF()))
+                                                  : box;
+            // Right to left, a horizontal list's content starts left of 0: its origin.
+            const QRectF range(parent->property("originX").toReal(), parent->property("originY").toReal(),
+                               std::max(parent->property("contentWidth").toReal(), parent->width()),
+                               std::max(parent->property("contentHeight").toReal(), parent->height()));
+            if (!range.adjusted(-0.5, -0.5, 0.5, 0.5).contains(scrolled))
+                return QStringLiteral("outside its scroll's content");
+            box = QRectF(0, 0, parent->width(), parent->height());
+        } else if (parent->clip() && !QRectF(0, 0, parent->width(), parent->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) {
+            return QStringLiteral("clipped by %1").arg(QString::fromLatin1(parent->metaObject()->className()));
+        }
+    }
+    const QRectF window(QPointF(), m_quick->window()->size());
+    if (!window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+        return QStringLiteral("at %1,%2 %3×%4, outside the window")
+                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    return {};
+}
+
+void TestTasbeehPage::largestTextKeepsEveryTextReachable_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("phrase");
+    QTest::newRow("ar, short phrase") << false << 0;
+    QTest::newRow("ar, long phrase") << false << 8;
+    QTest::newRow("en, long phrase") << true << 8;
+}
+
+// At 800×600 with the desktop's text at its largest and the reading size at 260 %,
+// every text of the page can be read whole, where it stands or by scrolling, and the
+// status line and the hint are in view as the page opens.
+void TestTasbeehPage::largestTextKeepsEveryTextReachable()
+{
+    QFETCH(bool, english);
+    QFETCH(int, phrase);
+    if (english)
+        QVERIFY(settings().set("lang", "en"));
+    settings().update([](Settings &s) { s.textScale = 2.6; });
+    for (int i = 0; i < 1234; ++i)
+        progress().tasbeehTap(); // a four-digit total in the header
+    progress().setTasbeehPhrase(phrase);
+    m_appearance.set({.textScale = 3.0});
+    m_quick->setAppearance(&m_appearance);
+    QVERIFY(open(800, 600 - 70));
+    QCOMPARE(m_quick->root()->uiTextScale(), 1.6);
+
+    QList<QQuickItem *> texts;
+    QList<QQuickItem *> queue{find("tasbeehPage")};
+    while (!queue.isEmpty()) {
+        QQuickItem *item = queue.takeFirst();
+        if (!item->isVisible() || item->opacity() == 0)
+            continue;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            texts.append(item);
+        queue += item->childItems();
+    }
+    QVERIFY(texts.size() >= 10);
+    for (QQuickItem *text : std::as_const(texts)) {
+        const QString why = unreachable(text);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("\"%1\" %2").arg(text->property("text").toString(), why)));
+    }
+
+    const QRectF visible = inWindow(find("tasbeehCountingArea")->parentItem()->parentItem());
+    for (const char *name : {"tasbeehStatus", "tasbeehHint"}) {
+        const QRectF box = inWindow(find(QLatin1String(name)));
+        QVERIFY2(box.top() >= visible.top() - 0.5 && box.bottom() <= visible.bottom() + 0.5,
+                 qPrintable(QStringLiteral("%1 at %2…%3, viewport %4…%5")
+                                .arg(QLatin1String(name)).arg(box.top()).arg(box.bottom())
+                                .arg(visible.top()).arg(visible.bottom())));
+    }
+}
+
 void TestTasbeehPage::clearedCountComesBackWithUndo_data()
 {
     QTest::addColumn<QString>("control");
@@ -268,6 +357,13 @@ void TestTasbeehPage::clearedCountComesBackWithUndo()
     QCOMPARE(progress().tasbeehCount(), 0);
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->property("message").toString(), QStringLiteral("Count of 12 cleared"));
+    // Nothing the user still needs lies under the bar: the counting area with its hint,
+    // the phrases, the targets and Reset.
+    const QRectF covered = inWindow(bar);
+    QVERIFY(!covered.intersects(inWindow(find("tasbeehCountingArea")->parentItem()->parentItem())));
+    for (const char *name : {"tasbeehPhrases", "tasbeehTarget33", "tasbeehTarget100", "tasbeehTarget1000",
+                             "tasbeehTarget0", "tasbeehReset"})
+        QVERIFY2(!covered.intersects(inWindow(find(QLatin1String(name)))), name);
 
     if (byKey) {
         QTest::keyClick(m_quick->window(), Qt::Key_Z, Qt::ControlModifier);

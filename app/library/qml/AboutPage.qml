@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -51,7 +52,7 @@ FocusScope {
                 ReadingHeaderButton {
                     code: IconSet.ArrowBack
                     flipInRtl: true
-                    label: AppRoot.english ? "Back" : "رجوع"
+                    label: qsTr("Back")
                     onClicked: Navigator.back()
                     objectName: "backButton"
                     Layout.alignment: Qt.AlignVCenter
@@ -87,10 +88,8 @@ FocusScope {
                     required property var modelData
                     Layout.fillWidth: true
                     section: modelData
-                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                    licenceLabel: about.licenceButtonLabel // qmllint disable unqualified
-                    onLicenceRequested: licences.request() // qmllint disable unqualified
+                    licenceLabel: about.licenceButtonLabel
+                    onLicenceRequested: licences.request()
                 }
             }
         }

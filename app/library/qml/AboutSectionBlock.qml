@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Nuralin
@@ -16,7 +17,7 @@ ColumnLayout {
     // Arabic book text is shaped; everything else is interface text.
     readonly property bool bookText: kind === AboutView.NameQuote || kind === AboutView.IntroArabic
                                      || kind === AboutView.VirtueArabic
-    readonly property int bodySize: Math.round(15 * AppRoot.uiTextScale)
+    readonly property int bodySize: Theme.fontBodyLarge
 
     spacing: 0
 
@@ -33,19 +34,17 @@ ColumnLayout {
             required property string modelData
             required property int index
             Layout.fillWidth: true
-            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-            Layout.topMargin: index > 0 && block.kind !== AboutView.Sources ? 8 : 0 // qmllint disable unqualified
-            Layout.bottomMargin: block.kind === AboutView.Sources ? 8 : 0 // qmllint disable unqualified
+            Layout.topMargin: index > 0 && block.kind !== AboutView.Sources ? 8 : 0
+            Layout.bottomMargin: block.kind === AboutView.Sources ? 8 : 0
             spacing: 0
 
             DhikrTextView {
-                visible: block.bookText // qmllint disable unqualified
+                visible: block.bookText
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? implicitHeight : 0
-                text: block.bookText ? paragraph.modelData : "" // qmllint disable unqualified
-                fontSize: block.kind === AboutView.NameQuote ? 20 : 19 // qmllint disable unqualified
-                lineHeight: block.kind === AboutView.NameQuote ? 2.0 : 1.9 // qmllint disable unqualified
+                text: block.bookText ? paragraph.modelData : ""
+                fontSize: block.kind === AboutView.NameQuote ? 20 : 19
+                lineHeight: block.kind === AboutView.NameQuote ? 2.0 : 1.9
                 alignment: Text.AlignJustify
                 emphasiseQuotes: true
                 fontSetting: AppRoot.settings.font
@@ -58,13 +57,13 @@ ColumnLayout {
                 // A row of Arabic data in the English interface still starts at the right,
                 // so the source icon stays beside its line.
                 readonly property bool rightToLeft: /^[^A-Za-z\u0590-\u08FF]*[\u0590-\u08FF]/.test(paragraph.modelData)
-                visible: !block.bookText // qmllint disable unqualified
+                visible: !block.bookText
                 Layout.fillWidth: true
                 LayoutMirroring.enabled: rightToLeft
                 LayoutMirroring.childrenInherit: true
                 spacing: 8
                 Icon {
-                    visible: block.kind === AboutView.Sources // qmllint disable unqualified
+                    visible: block.kind === AboutView.Sources
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 6
                     code: IconSet.SourceOutlined // source
@@ -86,10 +85,10 @@ ColumnLayout {
             id: entry
             required property var modelData
             Layout.fillWidth: true
-            Layout.bottomMargin: block.kind === AboutView.VirtueArabic ? 12 : 10 // qmllint disable unqualified
+            Layout.bottomMargin: block.kind === AboutView.VirtueArabic ? 12 : 10
             spacing: 0
             DhikrTextView {
-                visible: block.kind === AboutView.VirtueArabic // qmllint disable unqualified
+                visible: block.kind === AboutView.VirtueArabic
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? implicitHeight : 0
                 text: visible ? entry.modelData.text : ""
@@ -104,7 +103,7 @@ ColumnLayout {
                 Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
             BodyText {
-                visible: block.kind !== AboutView.VirtueArabic // qmllint disable unqualified
+                visible: block.kind !== AboutView.VirtueArabic
                 Layout.fillWidth: true
                 text: entry.modelData.text
             }
@@ -116,9 +115,9 @@ ColumnLayout {
                     text: modelData
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round((block.kind === AboutView.VirtueArabic ? 1.8 : 1.6) * font.pixelSize) // qmllint disable unqualified
+                    lineHeight: Math.round((block.kind === AboutView.VirtueArabic ? 1.8 : 1.6) * font.pixelSize)
                     wrapMode: Text.Wrap
                 }
             }
@@ -136,7 +135,7 @@ ColumnLayout {
         text: block.section.note
         color: AppRoot.palette.mutedText
         font.family: Fonts.plex
-        font.pixelSize: block.kind === AboutView.VirtueEnglish ? Math.round(11.5 * AppRoot.uiTextScale) : block.bodySize
+        font.pixelSize: block.kind === AboutView.VirtueEnglish ? Theme.fontTiny : block.bodySize
         lineHeightMode: Text.FixedHeight
         lineHeight: Math.round((block.kind === AboutView.VirtueEnglish ? 1.5 : 1.9) * font.pixelSize)
         wrapMode: Text.Wrap
@@ -162,7 +161,7 @@ ColumnLayout {
             text: block.licenceLabel
             color: AppRoot.palette.accentColour
             font.family: Fonts.plex
-            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: 600
             Accessible.ignored: true
         }
@@ -172,7 +171,7 @@ ColumnLayout {
     component BodyText: Text {
         color: AppRoot.palette.text
         font.family: Fonts.plex
-        font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+        font.pixelSize: Theme.fontBodyLarge
         lineHeightMode: Text.FixedHeight
         lineHeight: Math.round(1.9 * font.pixelSize)
         wrapMode: Text.Wrap

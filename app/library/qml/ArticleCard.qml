@@ -58,7 +58,7 @@ PressFeedback {
                     textFormat: Text.PlainText
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.6 * font.pixelSize)
                     horizontalAlignment: AppRoot.english ? Text.AlignRight : Text.AlignLeft

@@ -25,8 +25,7 @@ ColumnLayout {
         Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
         Accessible.checked: section.expanded
-        Accessible.description: section.expanded ? (AppRoot.english ? "expanded" : "مفتوح")
-                                                 : (AppRoot.english ? "collapsed" : "مطوي")
+        Accessible.description: section.expanded ? qsTr("expanded") : qsTr("collapsed")
         Accessible.onToggleAction: clicked()
         onClicked: section.expanded = !section.expanded
 
@@ -41,7 +40,7 @@ ColumnLayout {
                     text: section.title
                     color: AppRoot.palette.accentColour
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                     horizontalAlignment: Text.AlignLeft
                     Accessible.ignored: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -47,7 +48,7 @@ Rectangle {
                         objectName: "backButton"
                         code: IconSet.ArrowBack
                         flipInRtl: true
-                        label: AppRoot.english ? "Back" : "رجوع"
+                        label: qsTr("Back")
                         onClicked: Navigator.back()
                     }
                     Text {
@@ -79,11 +80,91 @@ Rectangle {
                 Repeater {
                     model: article.blocks
                     Loader {
+                        id: block
                         required property var modelData
                         readonly property string blockText: modelData.text
                         Layout.fillWidth: true
                         sourceComponent: modelData.kind === "h" ? heading
                                        : modelData.kind === "pt" ? boldParagraph : paragraph
+
+                        Component {
+                            id: heading
+                            Item {
+                                implicitHeight: 18 + headingRow.implicitHeight + 8
+                                RowLayout {
+                                    id: headingRow
+                                    y: 18
+                                    width: parent.width
+                                    spacing: 10
+                                    Rectangle {
+                                        Layout.preferredWidth: 4
+                                        Layout.preferredHeight: 1.3 * page.bodySize
+                                        radius: 3
+                                        color: AppRoot.palette.ornament
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: block.blockText
+                                        textFormat: Text.PlainText
+                                        color: AppRoot.palette.accentColour
+                                        font.family: Fonts.amiri
+                                        font.bold: true
+                                        font.pixelSize: Math.round(1.12 * page.bodySize)
+                                        lineHeightMode: Text.FixedHeight
+                                        lineHeight: Math.round(1.6 * font.pixelSize)
+                                        horizontalAlignment: Text.AlignLeft
+                                        wrapMode: Text.Wrap
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: text
+                                    }
+                                }
+                            }
+                        }
+
+                        Component {
+                            id: boldParagraph
+                            Item {
+                                implicitHeight: boldText.implicitHeight + 8
+                                Text {
+                                    id: boldText
+                                    width: parent.width
+                                    text: block.blockText
+                                    textFormat: Text.PlainText
+                                    color: AppRoot.palette.text
+                                    font.family: Fonts.amiri
+                                    font.bold: true
+                                    font.pixelSize: Math.round(page.bodySize)
+                                    lineHeightMode: Text.FixedHeight
+                                    lineHeight: Math.round(1.9 * font.pixelSize)
+                                    horizontalAlignment: Text.AlignLeft
+                                    wrapMode: Text.Wrap
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                }
+                            }
+                        }
+
+                        Component {
+                            id: paragraph
+                            Item {
+                                implicitHeight: body.implicitHeight + 10
+                                DhikrTextView {
+                                    id: body
+                                    width: parent.width
+                                    height: implicitHeight
+                                    text: block.blockText
+                                    fontSize: page.bodySize
+                                    lineHeight: 1.95
+                                    alignment: Text.AlignJustify
+                                    emphasiseQuotes: false
+                                    fontSetting: AppRoot.settings.font
+                                    palette: AppRoot.palette
+                                    fonts: Fonts
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
+                                }
+                            }
+                        }
                     }
                 }
             }
@@ -129,94 +210,6 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                 }
-            }
-        }
-    }
-
-    Component {
-        id: heading
-        Item {
-            id: headingBlock
-            // The loader that holds this block carries its text (qmllint sees the parent only as an Item).
-            readonly property string blockText: parent ? parent.blockText : "" // qmllint disable type
-            implicitHeight: 18 + headingRow.implicitHeight + 8
-            RowLayout {
-                id: headingRow
-                y: 18
-                width: parent.width
-                spacing: 10
-                Rectangle {
-                    Layout.preferredWidth: 4
-                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                    Layout.preferredHeight: 1.3 * page.bodySize // qmllint disable unqualified
-                    radius: 3
-                    color: AppRoot.palette.ornament
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: headingBlock.blockText
-                    textFormat: Text.PlainText
-                    color: AppRoot.palette.accentColour
-                    font.family: Fonts.amiri
-                    font.bold: true
-                    font.pixelSize: Math.round(1.12 * page.bodySize) // qmllint disable unqualified
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: Math.round(1.6 * font.pixelSize)
-                    horizontalAlignment: Text.AlignLeft
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-            }
-        }
-    }
-
-    Component {
-        id: boldParagraph
-        Item {
-            id: boldBlock
-            readonly property string blockText: parent ? parent.blockText : "" // qmllint disable type
-            implicitHeight: boldText.implicitHeight + 8
-            Text {
-                id: boldText
-                width: parent.width
-                text: boldBlock.blockText
-                textFormat: Text.PlainText
-                color: AppRoot.palette.text
-                font.family: Fonts.amiri
-                font.bold: true
-                font.pixelSize: Math.round(page.bodySize) // qmllint disable unqualified
-                lineHeightMode: Text.FixedHeight
-                lineHeight: Math.round(1.9 * font.pixelSize)
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
-    }
-
-    Component {
-        id: paragraph
-        Item {
-            id: paragraphBlock
-            readonly property string blockText: parent ? parent.blockText : "" // qmllint disable type
-            implicitHeight: body.implicitHeight + 10
-            DhikrTextView {
-                id: body
-                width: parent.width
-                height: implicitHeight
-                text: paragraphBlock.blockText
-                fontSize: page.bodySize // qmllint disable unqualified
-                lineHeight: 1.95
-                alignment: Text.AlignJustify
-                emphasiseQuotes: false
-                fontSetting: AppRoot.settings.font
-                palette: AppRoot.palette
-                fonts: Fonts
-                Accessible.role: Accessible.StaticText
-                Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
             }
         }
     }

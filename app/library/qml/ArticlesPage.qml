@@ -52,7 +52,7 @@ Item {
                         text: "من كتب الشيخ بلمارو رحمه الله"
                         color: AppRoot.palette.headerMutedInk
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontBody
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                     }
@@ -76,10 +76,10 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: AppRoot.english ? "No articles in this edition" : "لا مقالات في هذه النسخة"
+                    text: qsTr("No articles in this edition")
                     color: AppRoot.palette.text
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(17 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontHeading
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -88,11 +88,10 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: AppRoot.english ? "Articles will appear here when the book includes them."
-                                          : "ستظهر المقالات هنا حين يتضمّنها الكتاب."
+                    text: qsTr("Articles will appear here when the book includes them.")
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.6 * font.pixelSize)
                     horizontalAlignment: Text.AlignHCenter

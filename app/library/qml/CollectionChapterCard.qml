@@ -47,7 +47,7 @@ PressFeedback {
                     textFormat: Text.PlainText
                     color: AppRoot.palette.text
                     font.family: AppRoot.english ? Fonts.plex : Fonts.amiri
-                    font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSubtitle
                     font.bold: true
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
@@ -58,7 +58,7 @@ PressFeedback {
                     text: card.subtitle
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     horizontalAlignment: Text.AlignLeft
                     Accessible.ignored: true
                 }

@@ -58,7 +58,7 @@ Rectangle {
                         code: IconSet.ArrowBack
                         flipInRtl: true
                         tint: scene.ink
-                        label: AppRoot.english ? "Back" : "رجوع"
+                        label: qsTr("Back")
                         onClicked: Navigator.back()
                     }
                     Text {
@@ -88,7 +88,7 @@ Rectangle {
                         text: collection.subtitle
                         color: scene.mutedInk
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap

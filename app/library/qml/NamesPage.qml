@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -42,7 +43,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         code: IconSet.ArrowBack
                         flipInRtl: true
-                        label: AppRoot.english ? "Back" : "رجوع"
+                        label: qsTr("Back")
                         onClicked: Navigator.back()
                     }
                     ColumnLayout {
@@ -65,7 +66,7 @@ Rectangle {
                             text: names.caption
                             color: AppRoot.palette.headerMutedInk
                             font.family: Fonts.plex
-                            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                            font.pixelSize: Theme.fontBody
                             horizontalAlignment: Text.AlignLeft
                         }
                     }
@@ -113,13 +114,11 @@ Rectangle {
                         required property int index
                         required property string modelData
                         objectName: "nameTile" + (index + 1)
-                        // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                        // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                        width: grid.cell // qmllint disable unqualified
-                        height: grid.cell // qmllint disable unqualified
+                        width: grid.cell
+                        height: grid.cell
                         number: index + 1
                         name: modelData
-                        nameSize: names.fontSizeFor(modelData) // qmllint disable unqualified
+                        nameSize: names.fontSizeFor(modelData)
                     }
                 }
             }

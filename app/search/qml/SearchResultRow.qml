@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Nuralin
 
 // One search hit: its number in a badge, the text or title that matched (two lines at
-// most) and where it sits. The whole row opens the hit.
+// most) and where it sits. The whole row opens the hit; a screen reader hears the
+// number before the text, as the row shows them.
 PressFeedback {
     id: row
 
@@ -24,7 +25,9 @@ PressFeedback {
     readonly property int rightAlign: AppRoot.english ? Text.AlignRight : Text.AlignLeft
 
     objectName: "searchHit" + index
-    text: title.length > 160 ? title.substring(0, 160) : title
+    text: qsTr("%1. %2", "a search hit: its number, then its text")
+              .arg(Numerals.uiDigits(badge, AppRoot.english))
+              .arg(title.length > 160 ? title.substring(0, 160) : title)
     Accessible.description: subtitle
     onClicked: opened()
     Keys.onUpPressed: event => {
@@ -82,7 +85,7 @@ PressFeedback {
                     textFormat: Text.PlainText
                     color: AppRoot.palette.text
                     font.family: row.titleLatin ? Fonts.plex : Fonts.amiri
-                    font.pixelSize: Math.round((row.titleLatin && !row.chapterHit ? 15 : 18) * AppRoot.uiTextScale)
+                    font.pixelSize: row.titleLatin && !row.chapterHit ? Theme.fontBodyLarge : Theme.fontTitle
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round((row.titleLatin && !row.chapterHit ? 1.5 : 1.7) * font.pixelSize)
                     horizontalAlignment: row.titleLatin ? Text.AlignLeft : row.rightAlign
@@ -97,7 +100,7 @@ PressFeedback {
                     textFormat: Text.PlainText
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     Accessible.ignored: true

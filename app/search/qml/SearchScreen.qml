@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -77,7 +78,7 @@ FocusScope {
                 code: IconSet.ArrowBack
                 flipInRtl: true
                 tint: AppRoot.palette.text
-                label: AppRoot.english ? "Back" : "رجوع"
+                label: qsTr("Back")
                 onClicked: Navigator.back()
             }
 
@@ -86,13 +87,13 @@ FocusScope {
                 objectName: "searchField"
                 Layout.fillWidth: true
                 focus: true
-                placeholderText: AppRoot.english ? "Search a dhikr or chapter…" : "ابحث عن ذكر أو باب… (بلا تشكيل)"
+                placeholderText: qsTr("Search a dhikr or chapter…")
                 placeholderTextColor: AppRoot.palette.mutedText
                 color: AppRoot.palette.text
                 selectionColor: Qt.alpha(AppRoot.palette.accentColour, 0.35)
                 selectedTextColor: AppRoot.palette.text
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(17 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontHeading
                 background: Item {}
                 leftPadding: 4
                 rightPadding: 4
@@ -120,11 +121,10 @@ FocusScope {
                 anchors.centerIn: parent
                 width: parent.width - 48
                 visible: results.bodyState === SearchResultsModel.Hint
-                text: AppRoot.english ? "Type two letters or more, e.g. distress, travel, sleep"
-                                      : "اكتب كلمتين أو أكثر، مثل: الكرب، السفر، النوم"
+                text: qsTr("Type two letters or more, e.g. distress, travel, sleep")
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontBody
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
@@ -135,10 +135,10 @@ FocusScope {
                 objectName: "searchNoResults"
                 anchors.centerIn: parent
                 visible: results.bodyState === SearchResultsModel.NoResults
-                text: AppRoot.english ? "No results" : "لا نتائج"
+                text: qsTr("No results")
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSubtitle
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -158,16 +158,14 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 reuseItems: true
                 Accessible.role: Accessible.List
-                Accessible.name: AppRoot.english ? "Results" : "النتائج"
+                Accessible.name: qsTr("Results")
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: SearchResultRow {
                     width: ListView.view.width
                     focus: ListView.isCurrentItem
-                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                    onOpened: page.openHit(chapterHit, chapterNum, itemIndex, pageTitle) // qmllint disable unqualified
-                    onLeftUpwards: field.forceActiveFocus() // qmllint disable unqualified
+                    onOpened: page.openHit(chapterHit, chapterNum, itemIndex, pageTitle)
+                    onLeftUpwards: field.forceActiveFocus()
                 }
             }
         }

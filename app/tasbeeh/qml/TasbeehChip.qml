@@ -9,7 +9,7 @@ PressFeedback {
     property string label
     property bool selected: false
     property string fontFamily: Fonts.plex
-    property int fontSize: Math.round(14 * AppRoot.uiTextScale)
+    property int fontSize: Theme.fontBody
 
     text: label
     // One of a group: a radio button to screen readers, checked when selected. A

@@ -12,17 +12,24 @@ T.AbstractButton {
     required property TasbeehModel counter
     property real pulse: 0
     property string phraseFamily: Fonts.scheherazade
-    // The height the page gives the area; on short windows the dial shrinks (down to
-    // 150) so the status line and the hint stay in view.
+    // The height the page gives the area. On short windows the dial gives way first
+    // (down to 150), then the phrase (down to half its reading size), then the dial
+    // again (down to 100), so the status line and the hint stay in view; only past
+    // that does the area scroll.
     property real viewportHeight: 0
     readonly property real dialSize: viewportHeight <= 0 ? 230
-        : Math.max(150, Math.min(230, viewportHeight - 2 * edge - aroundDial))
+        : Math.max(100, Math.min(230, room - phraseText.implicitHeight))
     // The least room kept above and below the column.
     readonly property real edge: 8
-    // Everything in the column but the dial: the phrase, the rule, the status, the hint
-    // and the gaps between them.
-    readonly property real aroundDial: phraseText.implicitHeight + 6 + 14 + 14 + 14 + statusText.implicitHeight
-                                       + 10 + hintText.implicitHeight
+    // The height left for the phrase and the dial: everything else in the column is
+    // the rule, the status, the hint and the gaps between them.
+    readonly property real room: viewportHeight - 2 * edge - (6 + 14 + 14 + 14 + statusText.implicitHeight
+                                                              + 10 + hintText.implicitHeight)
+    // The phrase at the reading size (capped at 180 %), and the share of it that fits
+    // above a dial of 150.
+    readonly property int phraseSize: Math.round(30 * Math.min(1.8, Math.max(1.0, AppRoot.settings.textScale)))
+    readonly property real phraseFit: viewportHeight <= 0 || phraseProbe.implicitHeight <= 0 ? 1
+        : Math.max(0.5, Math.min(1, (room - 150) / phraseProbe.implicitHeight))
 
     signal count()
 
@@ -56,6 +63,22 @@ T.AbstractButton {
         border.color: AppRoot.palette.accentColour
     }
 
+    // The phrase laid out at its full size, to measure how tall it would stand.
+    Text {
+        id: phraseProbe
+        visible: false
+        width: area.width - 48
+        text: area.counter.phrase
+        textFormat: Text.PlainText
+        font.family: area.phraseFamily
+        font.bold: true
+        font.pixelSize: area.phraseSize
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.round(1.8 * font.pixelSize)
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+
     // Its named parts make this assignment immediate, not deferred: accepted, the area measures its height from them.
     contentItem: Item { // qmllint disable deferred-property-id
         ColumnLayout {
@@ -75,7 +98,7 @@ T.AbstractButton {
                 color: AppRoot.palette.verseText
                 font.family: area.phraseFamily
                 font.bold: true
-                font.pixelSize: Math.round(30 * Math.min(1.8, Math.max(1.0, AppRoot.settings.textScale)))
+                font.pixelSize: Math.round(area.phraseSize * area.phraseFit)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Math.round(1.8 * font.pixelSize)
                 horizontalAlignment: Text.AlignHCenter
@@ -141,7 +164,7 @@ T.AbstractButton {
                     code: IconSet.Check
                     size: 22
                     color: AppRoot.palette.ornament
-                    accessibleName: AppRoot.english ? "Complete" : "اكتملت"
+                    accessibleName: qsTr("Complete")
                 }
               }
             }
@@ -154,7 +177,7 @@ T.AbstractButton {
                 text: area.counter.statusText
                 color: area.counter.complete ? AppRoot.palette.ornament : AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSubtitle
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -164,10 +187,10 @@ T.AbstractButton {
                 id: hintText
                 objectName: "tasbeehHint"
                 Layout.alignment: Qt.AlignHCenter
-                text: AppRoot.english ? "Tap anywhere to count" : "اضغط في أي مكان للعدّ"
+                text: qsTr("Tap anywhere to count")
                 color: AppRoot.palette.mutedText // full strength: at 80 % it falls below 4.5:1
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSmall
                 Accessible.ignored: true
             }
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -56,6 +58,7 @@ Item {
         spacing: 0
 
         PageHeader {
+            id: header
             Layout.fillWidth: true
             RowLayout {
                 Layout.fillWidth: true
@@ -67,7 +70,7 @@ Item {
 
                 Text {
                     Layout.fillWidth: true
-                    text: AppRoot.english ? "Tasbeeh" : "المسبحة"
+                    text: qsTr("Tasbeeh")
                     color: "white"
                     font.family: Fonts.amiri
                     font.pixelSize: 30
@@ -82,7 +85,7 @@ Item {
                     text: counter.totalText
                     color: AppRoot.palette.headerMutedInk
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.DemiBold
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -103,24 +106,22 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: counter.phrases
             Accessible.role: Accessible.List
-            Accessible.name: AppRoot.english ? "Phrases" : "الأذكار"
+            Accessible.name: qsTr("Phrases")
             delegate: Item {
                 id: phraseCell
                 required property int index
                 required property string modelData
                 width: phraseChip.implicitWidth
-                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                height: phraseStrip.height // qmllint disable unqualified
+                height: phraseStrip.height
                 TasbeehChip {
                     id: phraseChip
                     objectName: "tasbeehPhrase" + phraseCell.index
                     anchors.verticalCenter: parent.verticalCenter
                     label: phraseCell.modelData
-                    selected: phraseCell.index === counter.phraseIndex // qmllint disable unqualified
-                    fontFamily: page.bodyFamily // qmllint disable unqualified
+                    selected: phraseCell.index === counter.phraseIndex
+                    fontFamily: page.bodyFamily
                     fontSize: 16
-                    onClicked: counter.choosePhrase(phraseCell.index) // qmllint disable unqualified
+                    onClicked: counter.choosePhrase(phraseCell.index)
                 }
             }
         }
@@ -161,7 +162,7 @@ Item {
                     objectName: "tasbeehTarget" + modelData.value
                     label: modelData.label
                     selected: modelData.selected
-                    onClicked: counter.chooseTarget(modelData.value) // qmllint disable unqualified
+                    onClicked: counter.chooseTarget(modelData.value)
                 }
             }
             Item { Layout.fillWidth: true }
@@ -169,7 +170,7 @@ Item {
             PressFeedback {
                 id: resetButton
                 objectName: "tasbeehReset"
-                text: AppRoot.english ? "Reset" : "تصفير"
+                text: qsTr("Reset")
                 onClicked: counter.reset()
 
                 Rectangle {
@@ -191,7 +192,7 @@ Item {
                             text: resetButton.text
                             color: AppRoot.palette.accentColour
                             font.family: Fonts.plex
-                            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                            font.pixelSize: Theme.fontBody
                             font.bold: true
                             Accessible.ignored: true
                         }
@@ -201,11 +202,13 @@ Item {
         }
     }
 
-    // A chip or Reset that cleared a count offers it back for a few seconds.
+    // A chip or Reset that cleared a count offers it back for a few seconds, over the
+    // header's title: below it the dial, the status line, the hint and the chips are
+    // all still in use.
     UndoSnackBar {
         id: undoBar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                  leftMargin: 16; rightMargin: 16; bottomMargin: 70 }
+        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        y: Math.max(8, (header.height - height) / 2)
         message: counter.clearedText
         onUndo: counter.undo()
         onExpired: counter.dismissUndo()

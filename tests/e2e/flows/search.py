@@ -5,8 +5,8 @@ import time
 import pyatspi
 
 import names as N
-from driver import (E2EError, find_where, focus_program_window, is_showing, running, safe, source_book,
-                   wait_for)
+from driver import (E2EError, arabic_digits, find_where, focus_program_window, is_showing, running, safe,
+                    source_book, wait_for)
 
 
 _MARKS = re.compile("[\u064B-\u0652\u0670\u0640\u06D6-\u06ED]")
@@ -30,14 +30,15 @@ def fold(text):
 
 
 def book_entries():
-    """(section title, item or None, searched texts) for every section and item, in book order."""
+    """(section title, item or None, searched texts, the number its row shows) for every
+    section and item, in book order."""
     book = source_book()
     for section in book["chapters"] + book.get("extras", []):
-        yield section["title"], None, [section.get("title", ""), section.get("titleEn") or ""]
+        yield section["title"], None, [section.get("title", ""), section.get("titleEn") or ""], section.get("num")
         for item in section.get("items", []):
             fields = [item.get("text", ""), item.get("textEn", ""), item.get("translitEn", "")]
             fields += [v.get("t", "") for v in item.get("quranEn", [])]
-            yield section["title"], item, fields
+            yield section["title"], item, fields, item.get("id")
 
 
 def expected_hits(query):
@@ -45,20 +46,37 @@ def expected_hits(query):
     program also finds a word written in Uthmani spelling by its ordinary spelling, so its
     hits are these and possibly more."""
     q = fold(query)
-    return [(title, item) for title, item, fields in book_entries() if any(t and q in fold(t) for t in fields)]
+    return [(title, item) for title, item, fields, _ in book_entries() if any(t and q in fold(t) for t in fields)]
 
 
 def hit_name(title, item):
     return (title if item is None else item["text"])[:160]
 
 
+_HIT_NUMBER = re.compile("^([٠-٩]+)\\. ")
+
+
+def hit_text(name):
+    """A row's name without the number a screen reader hears first: (number, text)."""
+    found = _HIT_NUMBER.match(name)
+    if not found:
+        raise E2EError(f"a hit without its number: {name!r}")
+    return found.group(1), name[found.end():]
+
+
 def check_hit_order(shown, expected):
     """The shown rows stand in book order, and no plain-folding hit before the last of
     them is missing. Gives the (section title, item or None) of each shown row."""
-    order, entries = {}, {}
-    for position, (title, item, _) in enumerate(book_entries()):
+    order, entries, numbers = {}, {}, {}
+    for position, (title, item, _, number) in enumerate(book_entries()):
         order.setdefault(hit_name(title, item), position)
         entries.setdefault(hit_name(title, item), (title, item))
+        numbers.setdefault(hit_name(title, item), arabic_digits(number))
+    spoken = [hit_text(name) for name in shown]
+    shown = [text for _, text in spoken]
+    wrong = [(number, text) for number, text in spoken if text in numbers and numbers[text] != number]
+    if wrong:
+        raise E2EError(f"a hit read with another's number: {wrong[0]!r}")
     positions = [order.get(name) for name in shown]
     if None in positions:
         raise E2EError(f"a hit that is not in the book: {shown[positions.index(None)]!r}")
