@@ -23,14 +23,6 @@
         <translation>الآيات منقولة بترجمة «صحيح إنترناشونال».</translation>
     </message>
     <message>
-        <source>The English meaning, the pronunciation in Latin letters and the footnotes of each remembrance are copied as printed from the 2025 English edition of the book, whose title and publisher are named below. The app wrote no translation of its own: each remembrance was paired with the English text by its number in the book, and a few misprints (four words and two footnotes) were corrected from the Arabic edition. The verses inside the remembrances are translated only by the verse translation described in the next section. A translation explains the meaning; the Arabic text remains the reference.</source>
-        <translation>المعنى الإنجليزي لكل ذكر، ونطقه بالحروف اللاتينية، وحواشيه، منقولة كما طُبعت من الطبعة الإنجليزية للكتاب الصادرة سنة ٢٠٢٥، المذكور عنوانها وناشرها أدناه. لم يكتب التطبيق ترجمة من عنده؛ وإنما قُرن كل ذكر بنصه الإنجليزي برقمه في الكتاب، وصُحّحت أخطاء طباعية قليلة (أربع كلمات وحاشيتان) من الطبعة العربية. أما الآيات داخل الأذكار فلا تُترجم إلا من مصدر ترجمة معاني الآيات المذكور في الفقرة التالية. والترجمة بيان للمعنى، ويبقى النص العربي هو المرجع.</translation>
-    </message>
-    <message>
-        <source>The English meanings of the verses are the Saheeh International translation, copied exactly as published, without any change, from the text that tanzil.net distributes, as collected in the quran-json package (details below). A translation explains the meaning; it is not the Quran. The Quran is the Arabic text.</source>
-        <translation>معاني الآيات بالإنجليزية هي ترجمة «صحيح إنترناشونال»، منقولة كما نُشرت دون أي تغيير، من النص الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json (التفاصيل أدناه). والترجمة بيان للمعنى، وليست قرآناً؛ فالقرآن هو النص العربي.</translation>
-    </message>
-    <message>
         <source>Fonts: Scheherazade New, Amiri, Amiri Quran and IBM Plex Sans Arabic, licensed under the SIL Open Font License.</source>
         <translation>خط «شهرزاد الجديد» (Scheherazade New) وخط «أميري» وخط «أميري قرآن» وخط «IBM Plex Sans Arabic» — مرخّصة برخصة SIL Open Font License.</translation>
     </message>
@@ -81,6 +73,14 @@
     <message>
         <source>Fonts</source>
         <translation>الخطوط</translation>
+    </message>
+    <message>
+        <source>The pronunciation in Latin letters is computed by the app from the vowelled Arabic text by fixed, written rules. The English meaning and the footnotes of each remembrance are copied as printed from the 2025 English edition of the book, whose title and publisher are named below. The app wrote no translation of its own: each remembrance was paired with the English text by its number in the book, and a few misprints (four words and two footnotes) were corrected from the Arabic edition. The verses inside the remembrances are translated only by the verse translation described in the next section. A translation explains the meaning; the Arabic text remains the reference.</source>
+        <translation>نطق كل ذكر بالحروف اللاتينية يحسبه التطبيق من النص العربي المشكول بقواعد ثابتة مكتوبة. والمعنى الإنجليزي لكل ذكر وحواشيه منقولة كما طُبعت من الطبعة الإنجليزية للكتاب الصادرة سنة ٢٠٢٥، المذكور عنوانها وناشرها أدناه. لم يكتب التطبيق ترجمة من عنده؛ وإنما قُرن كل ذكر بنصه الإنجليزي برقمه في الكتاب، وصُحّحت أخطاء طباعية قليلة (أربع كلمات وحاشيتان) من الطبعة العربية. أما الآيات داخل الأذكار فلا تُترجم إلا من مصدر ترجمة معاني الآيات المذكور في الفقرة التالية. والترجمة بيان للمعنى، ويبقى النص العربي هو المرجع.</translation>
+    </message>
+    <message>
+        <source>The English meanings of the verses are the Saheeh International translation, copied exactly as published, without any change, from the text that tanzil.net distributes, as collected in the quran-json package by Risan Bagja Pradana (details below). A translation explains the meaning; it is not the Quran. The Quran is the Arabic text. The verse texts and their English meanings from that package are licensed under Creative Commons Attribution-ShareAlike 4.0 International (CC BY-SA 4.0, https://creativecommons.org/licenses/by-sa/4.0/).</source>
+        <translation>معاني الآيات بالإنجليزية هي ترجمة «صحيح إنترناشونال»، منقولة كما نُشرت دون أي تغيير، من النص الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json لريسان بجا برادانا (التفاصيل أدناه). والترجمة بيان للمعنى، وليست قرآناً؛ فالقرآن هو النص العربي. نصوص الآيات ومعانيها الإنجليزية من هذه الحزمة مرخّصة برخصة المشاع الإبداعي: نسب المصنَّف - الترخيص بالمثل ٤٫٠ (CC BY-SA 4.0).</translation>
     </message>
 </context>
 <context>
