@@ -29,6 +29,7 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/Main.qml
   ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
   ${NURALIN_SUBDIR}/qml/SaveProblemBar.qml
+  ${NURALIN_SUBDIR}/qml/UnsavedChangesDialog.qml
 )
 
 # Themes, fonts, icons and the shared page elements

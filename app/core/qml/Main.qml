@@ -34,4 +34,32 @@ ApplicationWindow {
         anchors.fill: parent
         source: AppRoot.contentOk ? "AppFrame.qml" : "ContentErrorScreen.qml"
     }
+
+    // The last save is made before the window goes; if it fails, the user decides.
+    onClosing: close => {
+        if (AppRoot.saveNotice.mayClose())
+            return
+        close.accepted = false
+        unsaved.active = true
+        unsaved.item.open()
+    }
+
+    Loader {
+        id: unsaved
+        active: false
+        sourceComponent: Component {
+            UnsavedChangesDialog {
+                notice: AppRoot.saveNotice
+                onRetry: {
+                    close()
+                    window.close()
+                }
+                onCloseAnyway: {
+                    close()
+                    AppRoot.saveNotice.closeAnyway()
+                    window.close()
+                }
+            }
+        }
+    }
 }
