@@ -40,26 +40,20 @@ ApplicationWindow {
         if (AppRoot.saveNotice.mayClose())
             return
         close.accepted = false
-        unsaved.active = true
-        unsaved.item.open()
+        question.open()
     }
 
-    Loader {
-        id: unsaved
-        active: false
-        sourceComponent: Component {
-            UnsavedChangesDialog {
-                notice: AppRoot.saveNotice
-                onRetry: {
-                    close()
-                    window.close()
-                }
-                onCloseAnyway: {
-                    close()
-                    AppRoot.saveNotice.closeAnyway()
-                    window.close()
-                }
-            }
+    UnsavedChangesDialog {
+        id: question
+        notice: AppRoot.saveNotice
+        onRetry: {
+            question.close()
+            window.close()
+        }
+        onCloseAnyway: {
+            question.close()
+            AppRoot.saveNotice.closeAnyway()
+            window.close()
         }
     }
 }
