@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -20,21 +22,38 @@ constexpr qint64 maxMessageBytes = 64 * 1024;
 
 }
 
-SingleInstance::SingleInstance(const QString &key, const QString &runtimeDir, QObject *parent)
+SingleInstance::SingleInstance(const QString &configFolder, const QString &runtimeDir, QObject *parent)
     : QObject(parent)
 {
-    QString dir = runtimeDir;
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
+    const auto runtime = [&runtimeDir] {
+        QString dir = runtimeDir;
+        if (dir.isEmpty())
+            dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        return dir.isEmpty() ? QDir::tempPath() : dir;
+    };
+
+    QString folder = configFolder;
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        folder = QFileInfo(folder).canonicalFilePath();
+#ifdef Q_OS_WIN
+    const QString key = folder.toLower(); // one folder, however its name is cased
+#else
+    const QString key = folder;
+#endif
     const QByteArray id = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString base = QStringLiteral("nuralin-") + QString::fromLatin1(id);
-    m_lockPath = QDir(dir).filePath(base + QStringLiteral(".lock"));
+    // Without a folder of its own the lock falls back to the runtime folder: a copy
+    // that cannot lock at all runs unguarded (see claim).
+    const QDir home(folder.isEmpty() ? runtime() : folder);
+    m_lockPath = home.filePath(folder.isEmpty() ? base + QStringLiteral(".lock") : QStringLiteral("instance.lock"));
 #ifdef Q_OS_WIN
     m_serverName = base; // a named pipe, private to the session
 #else
-    m_serverName = QDir(dir).filePath(base + QStringLiteral(".socket"));
+    m_serverName = home.filePath(folder.isEmpty() ? base + QStringLiteral(".socket") : QStringLiteral("instance.socket"));
+    // A socket address holds about 100 bytes, and Qt binds user-only sockets under a
+    // temporary folder beside the name first ("<name>-XXXXXX/s").
+    if (QFile::encodeName(m_serverName).size() + 16 > 100)
+        m_serverName = QDir(runtime()).filePath(base + QStringLiteral(".socket"));
 #endif
 }
 
@@ -52,8 +71,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList &arguments, int wai
             return Role::Running;
         }
         if (m_lock->error() != QLockFile::LockFailedError) {
-            // No lock can be taken here at all (no runtime folder): run unguarded
-            // rather than not at all.
+            // No lock can be taken here at all (a folder that cannot be written):
+            // run unguarded rather than not at all.
             m_lock.reset();
             return Role::Running;
         }

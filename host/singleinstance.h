@@ -14,7 +14,11 @@ class QLockFile;
 // over a local socket and ends; the running copy raises its window.
 //
 // A lock file decides who runs (the system releases it with the process, however
-// that ends); the socket beside it carries the hand-over.
+// that ends); the socket carries the hand-over. Both sit in the configuration folder
+// itself, the one thing two copies that must not run together share: copies started
+// with different runtime folders (XDG_RUNTIME_DIR) or through another path to the
+// same folder still meet. Only a folder whose path is too long for a socket address
+// puts the socket in the runtime folder, named from the folder's canonical path.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -22,9 +26,9 @@ class SingleInstance : public QObject
 public:
     enum class Role { Running, HandedOver, Unreachable };
 
-    // key names what must not be shared, e.g. the configuration folder; runtimeDir
-    // is where the lock and the socket live (empty: the user's runtime folder).
-    explicit SingleInstance(const QString &key, const QString &runtimeDir = {}, QObject *parent = nullptr);
+    // configFolder is what must not be shared (created when missing); runtimeDir is
+    // where a socket goes that cannot sit in it (empty: the user's runtime folder).
+    explicit SingleInstance(const QString &configFolder, const QString &runtimeDir = {}, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // Becomes the running copy, or gives arguments to the one already running.

@@ -31,10 +31,25 @@ int toInt(qint64 value)
 
 } // namespace
 
-ProgressStore::ProgressStore(DateSource today, QObject *parent)
+ProgressStore::ProgressStore(Clock now, QObject *parent)
     : QObject(parent)
-    , m_today(today ? std::move(today) : DateSource([] { return QDate::currentDate(); }))
+    , m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
 {
+    m_dateWatch.setSingleShot(true);
+    m_dateWatch.setTimerType(Qt::PreciseTimer);
+    connect(&m_dateWatch, &QTimer::timeout, this, &ProgressStore::checkDate);
+    watchDate();
+}
+
+ProgressStore::ProgressStore(DateSource today, QObject *parent)
+    : ProgressStore(Clock([today = std::move(today)] { return QDateTime(today(), QTime(12, 0)); }), parent)
+{
+}
+
+void ProgressStore::setDateRecheck(std::chrono::milliseconds interval)
+{
+    m_dateRecheck = interval;
+    watchDate();
 }
 
 QString ProgressStore::dayKeyFor(QDate date)
@@ -42,9 +57,19 @@ QString ProgressStore::dayKeyFor(QDate date)
     return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
-QString ProgressStore::todayKey() const
+ProgressStore::DayChange ProgressStore::dayChange(const QString &storedDayKey, QDate today)
 {
-    return dayKeyFor(m_today());
+    const QStringList parts = storedDayKey.split(QLatin1Char('-'));
+    QDate stored;
+    if (parts.size() == 3) {
+        bool y = false, m = false, d = false;
+        stored = QDate(parts[0].toInt(&y), parts[1].toInt(&m), parts[2].toInt(&d));
+        if (!(y && m && d))
+            stored = QDate();
+    }
+    if (!stored.isValid() || !today.isValid() || today > stored)
+        return DayChange::RollOver;
+    return stored.daysTo(today) >= -1 ? DayChange::Keep : DayChange::Adopt;
 }
 
 void ProgressStore::loadProgress(PreferencesStore *prefs)
@@ -68,7 +93,10 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
 
         m_dayKey = prefs->getText(keyDay).value_or(QString());
         m_counts.clear();
-        if (m_dayKey == todayKey()) {
+        const DayChange change = dayChange(m_dayKey, today());
+        if (change == DayChange::Adopt)
+            m_dayKey = dayKeyFor(today());
+        if (change != DayChange::RollOver) {
             // Entries that are not "id": count with a count in int range are
             // skipped; a text that is not a JSON object yields no counts.
             const QJsonObject stored = QJsonDocument::fromJson(prefs->getText(keyCounts).value_or(QString()).toUtf8()).object();
@@ -93,13 +121,42 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
     notify();
 }
 
-void ProgressStore::rollOver()
+bool ProgressStore::rollOver()
 {
-    const QString today = todayKey();
-    if (today != m_dayKey) {
-        m_counts.clear();
-        m_dayKey = today;
+    const QDate date = today();
+    switch (dayChange(m_dayKey, date)) {
+    case DayChange::Keep:
+        return false;
+    case DayChange::Adopt:
+        m_dayKey = dayKeyFor(date);
+        return false;
+    case DayChange::RollOver:
+        break;
     }
+    const bool hadCounts = !m_counts.isEmpty();
+    m_counts.clear();
+    m_dayKey = dayKeyFor(date);
+    return hadCounts;
+}
+
+void ProgressStore::checkDate()
+{
+    // Counts on screen change without a press: tell the views.
+    if (rollOver())
+        notify();
+    watchDate();
+}
+
+void ProgressStore::watchDate()
+{
+    const QDateTime now = m_now();
+    const qint64 toMidnight = now.msecsTo(now.date().addDays(1).startOfDay(now.timeSpec(), now.offsetFromUtc()));
+    // A timer may fire a little early: the look then finds the old date and waits
+    // the rest. A midnight the zone skips still gets a look within the interval.
+    qint64 wait = m_dateRecheck.count();
+    if (toMidnight > 0)
+        wait = std::min(wait, toMidnight);
+    m_dateWatch.start(std::chrono::milliseconds(std::max<qint64>(wait, 1)));
 }
 
 void ProgressStore::notify()

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -19,7 +22,17 @@ class PreferencesStore;
 //
 // Counts belong to one local calendar day. countOf and setCount roll the day
 // over first: on a new date the counts are forgotten, and the new day reaches
-// the file with the next setCount. Roll-over itself neither writes nor notifies.
+// the file with the next setCount. Roll-over itself writes nothing.
+//
+// The store also watches the clock, so a count on screen drops to 0 at midnight
+// without waiting for a press: a timer to the next local midnight, rechecked at
+// least once a minute, which also catches a clock that was changed and a machine
+// that slept (the timer's clock stops during sleep); such a roll-over notifies.
+//
+// Only a later date rolls over. A clock moved back keeps the counts: back across
+// one midnight (or a zone to the west) they stay under their own day until a date
+// after it comes; from further ahead, a clock that was wrong, they are kept as
+// today's.
 class ProgressStore : public QObject
 {
     Q_OBJECT
@@ -34,7 +47,18 @@ class ProgressStore : public QObject
     Q_PROPERTY(qint64 tasbeehPhrase READ tasbeehPhrase NOTIFY changed)
 
 public:
+    // The local date and time.
+    using Clock = std::function<QDateTime()>;
     using DateSource = std::function<QDate()>;
+
+    enum class DayChange {
+        Keep,     // the counts belong to today, or to a day the clock has stepped back from
+        RollOver, // a later day: forget the counts
+        Adopt,    // stored under a day far ahead: keep them as today's
+    };
+    Q_ENUM(DayChange)
+    // What the date today does to counts stored under storedDayKey.
+    static DayChange dayChange(const QString &storedDayKey, QDate today);
 
     struct TasbeehUpdate {
         bool reset = false;
@@ -44,8 +68,13 @@ public:
         std::optional<qint64> count;
     };
 
-    // An empty source uses the local date (QDate::currentDate()).
-    explicit ProgressStore(DateSource today = {}, QObject *parent = nullptr);
+    // An empty clock uses the local one (QDateTime::currentDateTime()).
+    explicit ProgressStore(Clock now = {}, QObject *parent = nullptr);
+    // A clock that only knows the date: noon of each day it gives.
+    explicit ProgressStore(DateSource today, QObject *parent = nullptr);
+
+    // The longest wait between two looks at the date; tests shorten it.
+    void setDateRecheck(std::chrono::milliseconds interval);
 
     // Fills the fields from the store, remembers it for later writes and emits
     // changed() once.
@@ -89,12 +118,17 @@ signals:
     void changed();
 
 private:
-    QString todayKey() const;
-    void rollOver();
+    QDate today() const { return m_now().date(); }
+    // True when counts were forgotten.
+    bool rollOver();
+    void checkDate();
+    void watchDate();
     void notify();
     void writeCounts();
 
-    DateSource m_today;
+    Clock m_now;
+    QTimer m_dateWatch;
+    std::chrono::milliseconds m_dateRecheck {60000};
     QPointer<PreferencesStore> m_prefs;
     int m_revision = 0;
     QList<qint64> m_favourites;

@@ -15,6 +15,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <functional>
 
 #include <cerrno>
@@ -25,13 +26,22 @@
 // store, so while one write runs every later change waits as one pending
 // snapshot, and the file catches up with a single further write.
 struct PreferencesStore::Writer {
+    struct Failure {
+        QString reason;
+        SaveProblem problem = SaveProblem::Other;
+    };
+
     QString path;
     QMutex mutex;
     std::optional<Values> pending;
     bool running = false;
     int writesStarted = 0;
-    // Called on the worker after each failed write, with the reason.
-    std::function<void(const QString &)> failed;
+    // The newest write that ended failed.
+    bool lastFailed = false;
+    // Called on the worker after each failed write, and after the first write that
+    // succeeds again.
+    std::function<void(const Failure &)> failed;
+    std::function<void()> recovered;
     // Tests only: runs on the worker before each write.
     std::function<void()> beforeWrite;
 
@@ -51,22 +61,31 @@ struct PreferencesStore::Writer {
             }
             if (beforeWrite)
                 beforeWrite();
-            const QString reason = write(snapshot);
-            if (!reason.isEmpty() && failed)
-                failed(reason);
+            const std::optional<Failure> failure = write(snapshot);
+            bool wasFailing = false;
+            {
+                QMutexLocker lock(&mutex);
+                wasFailing = lastFailed;
+                lastFailed = failure.has_value();
+            }
+            if (failure && failed)
+                failed(*failure);
+            else if (!failure && wasFailing && recovered)
+                recovered();
         }
     }
 
-    // Returns why the write failed, or an empty text. On any failure the
-    // previous file stays as it was.
-    QString write(const Values &snapshot) const
+    // On any failure the previous file stays as it was.
+    std::optional<Failure> write(const Values &snapshot) const
     {
         const QFileInfo info(path);
         if (!QDir().mkpath(info.absolutePath()))
-            return QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
+            return Failure {QStringLiteral("cannot create the folder %1").arg(info.absolutePath()),
+                            SaveProblem::FolderUnusable};
         QSaveFile file(path);
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly))
-            return file.errorString();
+            return failure(file);
         QJsonObject object;
         for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it)
             object.insert(it.key(), it.value());
@@ -76,16 +95,57 @@ struct PreferencesStore::Writer {
         // the flush, and the commit, explicitly.
         errno = 0;
         if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-            // Qt 6.4 loses the system's reason on a failed flush; errno still has it.
-            const QString reason = errno ? qt_error_string(errno) : file.errorString();
+            const std::optional<Failure> why = failure(file);
             file.cancelWriting();
-            return reason;
+            return why;
         }
+        errno = 0;
         if (!file.commit())
-            return file.errorString();
-        return {};
+            return failure(file);
+        return std::nullopt;
+    }
+
+    static Failure failure(const QFileDevice &file)
+    {
+        // Qt 6.4 loses the system's reason on a failed flush; errno still has it.
+        const int error = errno;
+        return {error ? qt_error_string(error) : file.errorString(), problemOf(error)};
     }
 };
+
+PreferencesStore::SaveProblem PreferencesStore::problemOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return SaveProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+#ifdef EROFS
+    case EROFS:
+#endif
+        return SaveProblem::NotAllowed;
+    case ENOTDIR:
+    case ENOENT:
+#ifdef ELOOP
+    case ELOOP:
+#endif
+        return SaveProblem::FolderUnusable;
+    default:
+        return SaveProblem::Other;
+    }
+}
+
+std::chrono::milliseconds PreferencesStore::retryDelay(int failuresInARow, const RetryDelays &delays)
+{
+    std::chrono::milliseconds delay = delays.first;
+    for (int i = 1; i < failuresInARow && delay < delays.most; ++i)
+        delay *= 2;
+    return std::min(delay, delays.most);
+}
 
 PreferencesStore::PreferencesStore(const QString &filePath, QObject *parent)
     : QObject(parent)
@@ -95,10 +155,16 @@ PreferencesStore::PreferencesStore(const QString &filePath, QObject *parent)
     m_writer->path = filePath;
     // The worker only runs while the store lives (the destructor waits for it);
     // a report still queued when the store goes is discarded with its events.
-    m_writer->failed = [this](const QString &reason) {
-        QMetaObject::invokeMethod(this, [this, reason] { reportFailure(reason); }, Qt::QueuedConnection);
+    m_writer->failed = [this](const Writer::Failure &failure) {
+        QMetaObject::invokeMethod(this, [this, failure] { reportFailure(failure.reason, failure.problem); },
+                                  Qt::QueuedConnection);
+    };
+    m_writer->recovered = [this] {
+        QMetaObject::invokeMethod(this, [this] { reportSaved(); }, Qt::QueuedConnection);
     };
     m_pool.setMaxThreadCount(1);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &PreferencesStore::queueWrite);
 }
 
 PreferencesStore::PreferencesStore(Values values, QObject *parent)
@@ -113,14 +179,27 @@ PreferencesStore::~PreferencesStore()
     flush();
 }
 
-void PreferencesStore::reportFailure(const QString &reason)
+void PreferencesStore::reportFailure(const QString &reason, SaveProblem problem)
 {
     if (!m_failureLogged) {
         m_failureLogged = true;
         qCWarning(lcStore, "cannot save the preferences to %s: %s",
                   qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(reason));
     }
-    emit writeFailed(reason);
+    ++m_failuresInARow;
+    // Nothing else may change before the program ends: the unsaved state must not
+    // wait for one. A change in the meantime writes at once and stops this timer.
+    if (!m_retry.isActive())
+        m_retry.start(retryDelay(m_failuresInARow, m_retryDelays));
+    emit writeFailed(reason, problem);
+}
+
+void PreferencesStore::reportSaved()
+{
+    m_failuresInARow = 0;
+    m_failureLogged = false;
+    m_retry.stop();
+    emit saved();
 }
 
 void PreferencesStore::setBeforeWriteHook(std::function<void()> hook)
@@ -335,6 +414,7 @@ void PreferencesStore::queueWrite()
 {
     if (m_filePath.isEmpty())
         return;
+    m_retry.stop();
     bool start = false;
     {
         QMutexLocker lock(&m_writer->mutex);
@@ -355,4 +435,20 @@ void PreferencesStore::queueWrite()
 void PreferencesStore::flush()
 {
     m_pool.waitForDone();
+}
+
+bool PreferencesStore::saveNow()
+{
+    if (m_filePath.isEmpty())
+        return true;
+    flush();
+    const auto lastFailed = [this] {
+        QMutexLocker lock(&m_writer->mutex);
+        return m_writer->lastFailed;
+    };
+    if (!lastFailed())
+        return true;
+    queueWrite();
+    flush();
+    return !lastFailed();
 }

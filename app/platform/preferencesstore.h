@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +30,10 @@
 // so a second damage never destroys the first. Keys the program does not know are
 // kept and written back unchanged. An empty path gives a store in memory only.
 //
-// A write that fails leaves the previous file untouched, is reported through
-// writeFailed() (and once on stderr), and the next change tries again.
+// A write that fails leaves the previous file untouched and is reported through
+// writeFailed() (and once per run of failures on stderr). Memory keeps every change:
+// the next change tries again, and without one the store retries by itself, waiting
+// longer after each failure (retryDelay), until a write lands and saved() says so.
 class PreferencesStore : public QObject
 {
     Q_OBJECT
@@ -37,6 +41,20 @@ class PreferencesStore : public QObject
 public:
     static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
     static constexpr int keptDamagedCopies = 3;
+
+    // Why a write failed, in words the interface can say in its own language.
+    enum class SaveProblem { DiskFull, NotAllowed, FolderUnusable, Other };
+    Q_ENUM(SaveProblem)
+    // The problem a system error number stands for.
+    static SaveProblem problemOf(int error);
+
+    struct RetryDelays {
+        std::chrono::milliseconds first {2000};
+        std::chrono::milliseconds most {60000};
+    };
+    // The wait before the retry that follows the given number of failures in a row:
+    // first, doubling with each further failure, never more than most.
+    static std::chrono::milliseconds retryDelay(int failuresInARow, const RetryDelays &delays);
 
     using Values = QMap<QString, QJsonValue>;
 
@@ -79,6 +97,15 @@ public:
 
     // Blocks until every change made so far has been written (or has failed).
     void flush();
+    // The last attempt before the program ends: blocks until every change is written,
+    // trying once more if the last write failed. Returns whether the file now holds
+    // everything in memory.
+    bool saveNow();
+    // The last write failed and none has succeeded since.
+    bool failing() const { return m_failuresInARow > 0; }
+
+    // Tests use short delays; the program keeps the defaults.
+    void setRetryDelays(const RetryDelays &delays) { m_retryDelays = delays; }
 
     // The integer rule of the typed getters, for JSON read elsewhere.
     static std::optional<qint64> integerOf(const QJsonValue &value);
@@ -97,7 +124,9 @@ signals:
     // memory and queued the write, so observers see the order of writes.
     void keyStored(const QString &key);
     // A write failed; emitted on the store's thread with the system's reason.
-    void writeFailed(const QString &reason);
+    void writeFailed(const QString &reason, PreferencesStore::SaveProblem problem);
+    // A write succeeded after one or more had failed: the file holds everything again.
+    void saved();
 
 private:
     struct Writer;
@@ -105,7 +134,8 @@ private:
     void store(const QString &key, const QJsonValue &value);
     void queueWrite();
     void moveAside();
-    void reportFailure(const QString &reason);
+    void reportFailure(const QString &reason, SaveProblem problem);
+    void reportSaved();
 
     QString m_filePath;
     // Not a QJsonObject: replacing a text in one keeps the old bytes until it is
@@ -114,6 +144,9 @@ private:
     bool m_loaded = false;
     bool m_loadResult = true;
     bool m_failureLogged = false;
+    int m_failuresInARow = 0;
+    RetryDelays m_retryDelays;
+    QTimer m_retry;
     QString m_damagedPath;
     QString m_damageReason;
     std::shared_ptr<Writer> m_writer;

@@ -70,8 +70,10 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 
     auto *program = new Program; // lives until the process ends
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [program] {
-        if (program->services.preferences)
-            program->services.preferences->flush();
+        // The window's close has already asked the user about unsaved changes; an
+        // exit by another way (an installer starting) still gets a last attempt.
+        if (program->services.preferences && !program->services.preferences->saveNow())
+            qWarning("nuralin: the last changes could not be saved");
         if (program->services.notifications)
             program->services.notifications->flush();
     });
@@ -159,10 +161,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
         // A changed reminder or language asks for a new pass; start-up makes the first.
         program->reminders->followSettings(&program->settings);
     }
-    if (platform.preferences) {
-        QObject::connect(platform.preferences.get(), &PreferencesStore::writeFailed,
-                         root->saveNotice(), &SaveNotice::report);
-    }
+    root->saveNotice()->watch(platform.preferences.get());
     if (platform.notifications) {
         // Called on this thread; the notice goes with the engine, before the service.
         platform.notifications->setFailureHandler([notice = QPointer<SaveNotice>(root->saveNotice())](const QString &reason) {

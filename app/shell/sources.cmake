@@ -11,6 +11,7 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/AppFrame.qml
   ${NURALIN_SUBDIR}/qml/ContentErrorScreen.qml
   ${NURALIN_SUBDIR}/qml/SaveProblemBar.qml
+  ${NURALIN_SUBDIR}/qml/UnsavedChangesDialog.qml
   ${NURALIN_SUBDIR}/qml/HomeShell.qml
   ${NURALIN_SUBDIR}/qml/NavigationBar.qml
   ${NURALIN_SUBDIR}/qml/NavigationButton.qml

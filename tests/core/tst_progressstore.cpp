@@ -1,6 +1,7 @@
 #include "core/progressstore.h"
 #include "platform/preferencesstore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,10 @@ private slots:
     void countsLoad_data();
     void countsLoad();
     void midnightRollOver();
+    void dayChange_data();
+    void dayChange();
+    void countsDropAtMidnightWithoutAPress();
+    void clockBackKeepsCounts();
     void laterDayStart();
     void setCountWrites();
     void resetCountsDoesNotRollOver();
@@ -195,6 +200,104 @@ void TestProgressStore::midnightRollOver()
     store.setCount(15, 1);
     QCOMPARE(prefs->getText(QStringLiteral("countDay")), std::optional<QString>(QStringLiteral("2025-3-8")));
     QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("15"), 1}}));
+}
+
+void TestProgressStore::dayChange_data()
+{
+    using Change = ProgressStore::DayChange;
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<Change>("change");
+    const QDate day(2025, 3, 7);
+    QTest::newRow("same day") << "2025-3-7" << day << Change::Keep;
+    QTest::newRow("next day") << "2025-3-6" << day << Change::RollOver;
+    QTest::newRow("a year later, by text smaller") << "2024-12-31" << QDate(2025, 1, 1) << Change::RollOver;
+    QTest::newRow("days later") << "2025-2-28" << day << Change::RollOver;
+    QTest::newRow("clock back across midnight") << "2025-3-8" << day << Change::Keep;
+    QTest::newRow("clock back a month") << "2025-4-7" << day << Change::Adopt;
+    QTest::newRow("nothing stored") << "" << day << Change::RollOver;
+    QTest::newRow("not a date") << "2025-2-30" << day << Change::RollOver;
+    QTest::newRow("not numbers") << "2025-3-x" << day << Change::RollOver;
+}
+
+void TestProgressStore::dayChange()
+{
+    QFETCH(QString, stored);
+    QFETCH(QDate, today);
+    QTEST(ProgressStore::dayChange(stored, today), "change");
+}
+
+namespace {
+
+// A local clock that runs with real time from a chosen instant, and can be set.
+struct RunningClock {
+    QDateTime start;
+    QElapsedTimer elapsed;
+    void set(const QDateTime &now)
+    {
+        start = now;
+        elapsed.restart();
+    }
+    QDateTime now() const { return start.addMSecs(elapsed.elapsed()); }
+};
+
+} // namespace
+
+void TestProgressStore::countsDropAtMidnightWithoutAPress()
+{
+    // A counter on screen that showed yesterday's count shows 0 as the date changes:
+    // at midnight itself, and after a jump forward (a changed clock, or a wake).
+    auto prefs = prefsWith({});
+    RunningClock clock;
+    clock.set(QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59, 700)));
+    ProgressStore store([&clock] { return clock.now(); });
+    store.setDateRecheck(std::chrono::milliseconds(100));
+    store.loadProgress(prefs.get());
+    store.setCount(12, 3);
+
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    QVERIFY(changed.wait(2000));
+    QCOMPARE(store.dayKey(), QStringLiteral("2025-3-8"));
+    QCOMPARE(store.countOf(12), 0);
+
+    store.setCount(12, 2);
+    changed.clear();
+    clock.set(QDateTime(QDate(2025, 3, 9), QTime(9, 0)));
+    QVERIFY(changed.wait(2000));
+    QCOMPARE(store.countOf(12), 0);
+    QCOMPARE(store.dayKey(), QStringLiteral("2025-3-9"));
+}
+
+void TestProgressStore::clockBackKeepsCounts()
+{
+    auto prefs = prefsWith({});
+    RunningClock clock;
+    clock.set(QDateTime(QDate(2025, 3, 8), QTime(0, 0, 30)));
+    ProgressStore store([&clock] { return clock.now(); });
+    store.setDateRecheck(std::chrono::milliseconds(50));
+    store.loadProgress(prefs.get());
+    store.setCount(12, 3);
+
+    // Back across midnight: the day's counts stay, also through the midnight that
+    // comes round again.
+    clock.set(QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59, 800)));
+    QSignalSpy changed(&store, &ProgressStore::changed);
+    QCOMPARE(store.countOf(12), 3);
+    QTest::qWait(400);
+    QCOMPARE(store.countOf(12), 3);
+    QVERIFY(changed.isEmpty());
+    store.setCount(15, 1);
+    QCOMPARE(prefs->getText(QStringLiteral("countDay")), std::optional<QString>(QStringLiteral("2025-3-8")));
+
+    // A restart while the clock is behind finds them too.
+    ProgressStore restarted([&clock] { return clock.now(); });
+    restarted.loadProgress(prefs.get());
+    QCOMPARE(restarted.countOf(12), 3);
+
+    // The genuinely next day starts afresh.
+    clock.set(QDateTime(QDate(2025, 3, 9), QTime(0, 0, 1)));
+    QVERIFY(changed.wait(2000));
+    QCOMPARE(store.countOf(12), 0);
 }
 
 void TestProgressStore::laterDayStart()

@@ -2,6 +2,7 @@
 #include "singleinstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -9,6 +10,10 @@
 #include <QTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // One running copy per configuration folder, and the module check before loading.
 class TestSingleInstance : public QObject
@@ -18,6 +23,9 @@ class TestSingleInstance : public QObject
 private slots:
     void secondStartHandsOverItsArguments_data();
     void secondStartHandsOverItsArguments();
+    void sameFolderMeetsAcrossRuntimeFolders_data();
+    void sameFolderMeetsAcrossRuntimeFolders();
+    void socketIsTheUsersOnly();
     void otherFoldersRunSideBySide();
     void leftoverSocketDoesNotStopAStart();
     void strangerCannotFloodTheRunningCopy();
@@ -35,50 +43,107 @@ void TestSingleInstance::secondStartHandsOverItsArguments_data()
 void TestSingleInstance::secondStartHandsOverItsArguments()
 {
     QFETCH(QStringList, arguments);
+    QTemporaryDir config;
     QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
+    QVERIFY(config.isValid() && runtime.isValid());
 
-    auto first = std::make_unique<SingleInstance>(QStringLiteral("/home/u/.config/nuralin"), runtime.path());
+    auto first = std::make_unique<SingleInstance>(config.path(), runtime.path());
     QCOMPARE(first->claim({}), SingleInstance::Role::Running);
     QSignalSpy activated(first.get(), &SingleInstance::activationRequested);
 
-    SingleInstance second(QStringLiteral("/home/u/.config/nuralin"), runtime.path());
+    SingleInstance second(config.path(), runtime.path());
     QCOMPARE(second.claim(arguments, 2000), SingleInstance::Role::HandedOver);
     QVERIFY(activated.wait(5000));
     QCOMPARE(activated.first().first().toStringList(), arguments);
 
     // Once the first has gone, the next start runs.
     first.reset();
-    SingleInstance third(QStringLiteral("/home/u/.config/nuralin"), runtime.path());
+    SingleInstance third(config.path(), runtime.path());
     QCOMPARE(third.claim({}, 2000), SingleInstance::Role::Running);
+}
+
+void TestSingleInstance::sameFolderMeetsAcrossRuntimeFolders_data()
+{
+    QTest::addColumn<QString>("secondPath"); // how the second copy names the folder
+    QTest::newRow("same path") << QStringLiteral("config");
+    QTest::newRow("through a link") << QStringLiteral("link");
+    QTest::newRow("not yet created") << QStringLiteral("fresh");
+}
+
+void TestSingleInstance::sameFolderMeetsAcrossRuntimeFolders()
+{
+    // Two sessions (or a sandbox) give the copies different runtime folders; the
+    // configuration folder they share is what must keep them apart.
+    QFETCH(QString, secondPath);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QString firstPath = root.filePath(QStringLiteral("config"));
+    if (secondPath == QLatin1String("fresh"))
+        firstPath = root.filePath(QStringLiteral("fresh"));
+    else
+        QVERIFY(QDir().mkpath(firstPath));
+    if (secondPath == QLatin1String("link"))
+        QVERIFY(QFile::link(firstPath, root.filePath(QStringLiteral("link"))));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("run-a"))));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("run-b"))));
+
+    SingleInstance first(firstPath, root.filePath(QStringLiteral("run-a")));
+    QCOMPARE(first.claim({}), SingleInstance::Role::Running);
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+
+    SingleInstance second(root.filePath(secondPath), root.filePath(QStringLiteral("run-b")));
+    QCOMPARE(second.claim({QStringLiteral("b")}, 2000), SingleInstance::Role::HandedOver);
+    QVERIFY(activated.wait(5000));
+    QCOMPARE(activated.first().first().toStringList(), QStringList {QStringLiteral("b")});
+}
+
+void TestSingleInstance::socketIsTheUsersOnly()
+{
+#ifdef Q_OS_UNIX
+    // Whatever the umask, no other user may connect to the socket.
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const mode_t umaskBefore = ::umask(0);
+    SingleInstance running(config.path());
+    const SingleInstance::Role role = running.claim({});
+    ::umask(umaskBefore);
+    QCOMPARE(role, SingleInstance::Role::Running);
+    struct stat info {};
+    QVERIFY(::lstat(QFile::encodeName(running.serverName()).constData(), &info) == 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), mode_t(0));
+#else
+    QSKIP("a named pipe has no mode bits");
+#endif
 }
 
 void TestSingleInstance::otherFoldersRunSideBySide()
 {
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    SingleInstance a(QStringLiteral("/tmp/config-a"), runtime.path());
-    SingleInstance b(QStringLiteral("/tmp/config-b"), runtime.path());
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    SingleInstance a(root.filePath(QStringLiteral("config-a")), root.path());
+    SingleInstance b(root.filePath(QStringLiteral("config-b")), root.path());
     QCOMPARE(a.claim({}), SingleInstance::Role::Running);
     QCOMPARE(b.claim({}), SingleInstance::Role::Running);
     QVERIFY(a.lockPath() != b.lockPath());
+    QVERIFY(a.serverName() != b.serverName());
 }
 
 void TestSingleInstance::leftoverSocketDoesNotStopAStart()
 {
 #ifdef Q_OS_UNIX
     // A copy killed with SIGKILL leaves its socket file behind (its lock dies with it).
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    SingleInstance probe(QStringLiteral("/c"), runtime.path());
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    SingleInstance probe(config.path());
     QFile leftover(probe.serverName());
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.close();
 
-    SingleInstance start(QStringLiteral("/c"), runtime.path());
+    SingleInstance start(config.path());
     QCOMPARE(start.claim({}, 2000), SingleInstance::Role::Running);
     QSignalSpy activated(&start, &SingleInstance::activationRequested);
-    SingleInstance later(QStringLiteral("/c"), runtime.path());
+    SingleInstance later(config.path());
     QCOMPARE(later.claim({QStringLiteral("a")}, 2000), SingleInstance::Role::HandedOver);
     QVERIFY(activated.wait(5000));
 #else
@@ -88,9 +153,9 @@ void TestSingleInstance::leftoverSocketDoesNotStopAStart()
 
 void TestSingleInstance::strangerCannotFloodTheRunningCopy()
 {
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    SingleInstance running(QStringLiteral("/c"), runtime.path());
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    SingleInstance running(config.path());
     QCOMPARE(running.claim({}), SingleInstance::Role::Running);
     QSignalSpy activated(&running, &SingleInstance::activationRequested);
 

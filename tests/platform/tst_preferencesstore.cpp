@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +80,10 @@ private slots:
     void removeAndNonFiniteReal();
     void failedWriteKeepsMemory();
     void fullDiskKeepsThePreviousFile();
+    void fullDiskIsRetriedUntilTheWriteLands();
+    void lastAttemptAtClose();
+    void retryDelay_data();
+    void retryDelay();
     void failedWritesAreReportedAndRetried_data();
     void failedWritesAreReportedAndRetried();
     void changesDuringAWriteWaitAsOneSnapshot();
@@ -492,6 +497,94 @@ void TestPreferencesStore::fullDiskKeepsThePreviousFile()
 #endif
 }
 
+void TestPreferencesStore::fullDiskIsRetriedUntilTheWriteLands()
+{
+#ifdef Q_OS_UNIX
+    using namespace std::chrono_literals;
+    const QByteArray before = R"({"tsbAll": 100})";
+    writeFile(m_path, before);
+    PreferencesStore p(m_path);
+    p.setRetryDelays({20ms, 80ms});
+    QVERIFY(p.load());
+    QSignalSpy failed(&p, &PreferencesStore::writeFailed);
+    QSignalSpy saved(&p, &PreferencesStore::saved);
+
+    // Taps while the disk is full (a file size limit, as above), then nothing more.
+    struct rlimit saved_ {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved_) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved_;
+    small.rlim_cur = 16;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    for (int total = 101; total <= 105; ++total)
+        p.setInt(QStringLiteral("tsbAll"), total);
+    // The store tries again by itself, and each attempt still fails.
+    QTRY_VERIFY_WITH_TIMEOUT(failed.size() >= 3, 10000);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &saved_) == 0);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(failed.first().at(1).value<PreferencesStore::SaveProblem>(), PreferencesStore::SaveProblem::DiskFull);
+    QVERIFY(p.failing());
+
+    // Room again, and no further change: a retry writes the unsaved total.
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
+    QVERIFY(!p.failing());
+    PreferencesStore again(m_path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getInt(QStringLiteral("tsbAll")), std::optional<qint64>(105));
+    // Nothing is left to retry once the file holds everything.
+    const int writes = p.writesStarted();
+    QTest::qWait(200);
+    QCOMPARE(p.writesStarted(), writes);
+#else
+    QSKIP("file size limits are a Unix facility");
+#endif
+}
+
+void TestPreferencesStore::lastAttemptAtClose()
+{
+    // Retries far off: only the last attempt can write.
+    PreferencesStore::RetryDelays never {std::chrono::hours(1), std::chrono::hours(1)};
+    const QString blocker = m_dir.filePath(QStringLiteral("closing"));
+    writeFile(blocker, "x");
+    const QString path = blocker + QStringLiteral("/preferences.json");
+    const auto cleanup = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
+    PreferencesStore p(path);
+    p.setRetryDelays(never);
+    QVERIFY(p.load());
+    QVERIFY(p.saveNow()); // nothing changed, nothing to lose
+
+    p.setInt(QStringLiteral("theme"), 4);
+    QVERIFY(!p.saveNow());
+    const int writes = p.writesStarted();
+    QVERIFY(!p.saveNow()); // each call is one more attempt
+    QCOMPARE(p.writesStarted(), writes + 1);
+
+    // The user makes room (here: the folder) and tries again; no change is needed.
+    QVERIFY(QFile::remove(blocker));
+    QVERIFY(p.saveNow());
+    PreferencesStore again(path);
+    QVERIFY(again.load());
+    QCOMPARE(again.getInt(QStringLiteral("theme")), std::optional<qint64>(4));
+}
+
+void TestPreferencesStore::retryDelay_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("first failure") << 1 << 2;
+    QTest::newRow("second") << 2 << 4;
+    QTest::newRow("fifth") << 5 << 32;
+    QTest::newRow("sixth reaches the most") << 6 << 60;
+    QTest::newRow("a day of failures does not overflow") << 1440 << 60;
+}
+
+void TestPreferencesStore::retryDelay()
+{
+    QFETCH(int, failures);
+    QFETCH(int, seconds);
+    QCOMPARE(PreferencesStore::retryDelay(failures, {}), std::chrono::milliseconds(seconds * 1000));
+}
+
 void TestPreferencesStore::failedWritesAreReportedAndRetried_data()
 {
     QTest::addColumn<QString>("setup");
@@ -519,6 +612,8 @@ void TestPreferencesStore::failedWritesAreReportedAndRetried()
     QVERIFY(failed.wait(2000) || failed.size() == 1);
     QCOMPARE(failed.size(), 1);
     QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(failed.first().at(1).value<PreferencesStore::SaveProblem>(),
+             PreferencesStore::SaveProblem::FolderUnusable);
 
     // Every later change tries again, and says so again.
     p.setInt(QStringLiteral("theme"), 5);

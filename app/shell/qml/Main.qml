@@ -34,4 +34,26 @@ ApplicationWindow {
         anchors.fill: parent
         source: AppRoot.contentOk ? "AppFrame.qml" : "ContentErrorScreen.qml"
     }
+
+    // The last save is made before the window goes; if it fails, the user decides.
+    onClosing: close => {
+        if (AppRoot.saveNotice.mayClose())
+            return
+        close.accepted = false
+        question.open()
+    }
+
+    UnsavedChangesDialog {
+        id: question
+        notice: AppRoot.saveNotice
+        onRetry: {
+            question.close()
+            window.close()
+        }
+        onCloseAnyway: {
+            question.close()
+            AppRoot.saveNotice.closeAnyway()
+            window.close()
+        }
+    }
 }

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuralin
 
-// Tells the user, once, that changes are not reaching the disk. It sits over the
-// bottom of the page without taking the rest of the window from the user.
+// Tells the user that changes are not reaching the disk, or that the stored preferences
+// could not be read and were kept aside. It sits over the bottom of the page without
+// taking the rest of the window from the user.
 Rectangle {
     id: bar
     objectName: "saveProblemBar"
@@ -30,7 +31,7 @@ Rectangle {
             objectName: "saveProblemText"
             Layout.fillWidth: true
             text: bar.notice.text
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: AppRoot.palette.isDark ? "#FFFFFF" : "#4A1512"
         }
 
