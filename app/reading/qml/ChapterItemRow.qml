@@ -17,7 +17,7 @@ PressFeedback {
 
     // Screen readers hear the number, the start of the text and the status chips.
     text: [Numerals.uiDigits(number, AppRoot.english), preview]
-          .concat(chips.map(chip => chip.text)).join(AppRoot.english ? ", " : "، ")
+          .concat(chips.map(chip => chip.text)).join(qsTr(", "))
 
     Rectangle {
         implicitHeight: content.implicitHeight + 28
@@ -69,7 +69,7 @@ PressFeedback {
                     text: row.meaning
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.5 * font.pixelSize)
                     wrapMode: Text.Wrap
