@@ -525,12 +525,30 @@ void TestReadingPages::previewLinesAreEvenlySpaced()
         const int pitch = lines.at(i) - lines.at(i - 1);
         QVERIFY2(std::abs(pitch - 32) <= 4, qPrintable(QStringLiteral("lines %1 px apart").arg(pitch)));
     }
-    // The row is as tall as its content: three lines, the chips and the card's padding.
+    // The row is as tall as its content: three lines, the room the first line's marks
+    // need above them, the chips and the card's padding.
     QQuickItem *row = preview;
     while (row && row->objectName() != QStringLiteral("chapterItemRow"))
         row = row->parentItem();
     QVERIFY(row);
-    QVERIFY2(row->height() <= 3 * 33 + 4 + 6 + 30 + 28 + 4, qPrintable(QString::number(row->height())));
+    const qreal marks = preview->property("topPadding").toReal();
+    QVERIFY2(marks <= 0.8 * 18, qPrintable(QString::number(marks)));
+    QVERIFY2(row->height() <= 3 * 33 + marks + 4 + 6 + 30 + 28 + 4, qPrintable(QString::number(row->height())));
+    // No mark reaches the card's top edge: the first ink lies well inside the card.
+    const QRectF card = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    const QRect above(area.left(), int(card.top()), area.width(), area.top() - int(card.top()) + 12);
+    int firstInk = -1;
+    for (int y = above.top(); y <= above.bottom() && firstInk < 0; ++y) {
+        for (int x = above.left(); x <= above.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < 3 * 0x60) {
+                firstInk = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(firstInk >= 0);
+    QVERIFY2(firstInk - card.top() >= 6, qPrintable(QStringLiteral("ink %1 px below the card's edge").arg(firstInk - card.top())));
 }
 
 // A chapter whose note wraps (English, the Ummah collection's chapter) opens with its
