@@ -1,10 +1,17 @@
 #include "reading/chapterstatus.h"
 
 #include "core/numerals.h"
+#include "core/uitext.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+// This file's interface texts, the "ChapterStatus" context of the translations.
+QString ui(UiLanguage language, const char *source)
+{
+    return uiText(language, "ChapterStatus", source);
+}
 constexpr int iconRepeat = 0xF00F7;
 constexpr int iconPartial = 0xF0235;
 constexpr int iconDone = 0xF635;
@@ -13,34 +20,32 @@ constexpr int iconFavourite = 0xF738;
 
 QList<StatusChipInfo> itemStatusChips(int count, int target, bool favourite, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
     const bool done = count >= target;
     QList<StatusChipInfo> chips;
     if (target > 1) {
         chips.append({iconRepeat,
-                      (english ? QStringLiteral("Repeat ") : QStringLiteral("التكرار "))
-                              + uiDigits(target, language),
+                      ui(language, QT_TRANSLATE_NOOP("ChapterStatus", "Repeat %1"))
+                              .arg(uiDigits(target, language)),
                       false});
     }
     if (count > 0 && !done)
         chips.append({iconPartial, uiDigits(count, language) + QStringLiteral(" / ") + uiDigits(target, language), false});
     if (done)
-        chips.append({iconDone, english ? QStringLiteral("Done") : QStringLiteral("تمّ"), true});
+        chips.append({iconDone, ui(language, QT_TRANSLATE_NOOP("ChapterStatus", "Done")), true});
     if (favourite)
-        chips.append({iconFavourite, english ? QStringLiteral("Favorite") : QStringLiteral("مفضّل"), false});
+        chips.append({iconFavourite, ui(language, QT_TRANSLATE_NOOP("ChapterStatus", "Favorite")), false});
     return chips;
 }
 
 QString chapterSubtitle(int itemCount, int completedCount, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
     const QString countPart = itemCountPhrase(itemCount, language);
     QString progressPart;
     if (completedCount <= 0)
-        progressPart = english ? QStringLiteral("Not started") : QStringLiteral("لم تبدأ بعد");
+        progressPart = ui(language, QT_TRANSLATE_NOOP("ChapterStatus", "Not started"));
     else
-        progressPart = (english ? QStringLiteral("Completed ") : QStringLiteral("أتممت "))
-                + uiDigits(completedCount, language);
+        progressPart = ui(language, QT_TRANSLATE_NOOP("ChapterStatus", "Completed %1"))
+                               .arg(uiDigits(completedCount, language));
     return countPart + QStringLiteral(" • ") + progressPart;
 }
 

@@ -2,6 +2,18 @@
 
 #include "reading/references.h"
 
+#include "core/uitext.h"
+
+namespace {
+
+// This file's interface texts, the "CopyFormats" context of the translations.
+QString ui(UiLanguage language, const char *source)
+{
+    return uiText(language, "CopyFormats", source);
+}
+
+} // namespace
+
 QString arabicOnlyText(const DhikrItem &item)
 {
     const QString &text = item.text;
@@ -45,8 +57,8 @@ QString copyText(const DhikrItem &item, UiLanguage language, const BookContent &
         out += QStringLiteral("\n(") + content.quranEnSourceLine + u')';
     }
     if (!item.evening.isEmpty()) {
-        out += (en ? QStringLiteral("\n\nIn the evening: ") : QStringLiteral("\n\nوإذا أمسى قال: "))
-               + item.evening.join(u' ');
+        out += QStringLiteral("\n\n")
+               + ui(language, QT_TRANSLATE_NOOP("CopyFormats", "In the evening: %1")).arg(item.evening.join(u' '));
     }
     if (en && !item.takhreejEn.isEmpty())
         out += QStringLiteral("\n\n[") + item.takhreejEn.join(u'\n') + u']';
@@ -56,16 +68,11 @@ QString copyText(const DhikrItem &item, UiLanguage language, const BookContent &
     // A text from outside the book names only the program: its card says it is not
     // from the book.
     if (item.id > lastBookItemId && !item.fromBook) {
-        out += en ? QStringLiteral("\n\n— from the Nuralin app") : QStringLiteral("\n\n— من تطبيق «نورالين»");
+        out += QStringLiteral("\n\n") + ui(language, QT_TRANSLATE_NOOP("CopyFormats", "— from the Nuralin app"));
         return out;
     }
     const Chapter *chapter = chapterByNumber(content, item.chapterNum);
-    if (en) {
-        const QString title = chapter ? chapterTitle(*chapter, UiLanguage::En) : QString();
-        out += QStringLiteral("\n\n— Dalmeer (") + title + QStringLiteral(") • from the Nuralin app");
-    } else {
-        const QString title = chapter ? chapter->title : QString();
-        out += QStringLiteral("\n\n— دالمير (") + title + QStringLiteral(") • من تطبيق «نورالين»");
-    }
+    const QString title = chapter ? chapterTitle(*chapter, language) : QString();
+    out += QStringLiteral("\n\n") + ui(language, QT_TRANSLATE_NOOP("CopyFormats", "— Dalmeer (%1) • from the Nuralin app")).arg(title);
     return out;
 }

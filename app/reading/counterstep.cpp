@@ -1,8 +1,19 @@
 #include "reading/counterstep.h"
 
 #include "core/numerals.h"
+#include "core/uitext.h"
 
 #include <algorithm>
+
+namespace {
+
+// This file's interface texts, the "CounterStep" context of the translations.
+QString ui(UiLanguage language, const char *source)
+{
+    return uiText(language, "CounterStep", source);
+}
+
+} // namespace
 
 CountStep countStep(int count, int target, bool autoAdvance, bool onLastPage)
 {
@@ -30,35 +41,24 @@ double counterRingValue(int count, int target)
 
 QString completionMessage(int target, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
     if (target < 2)
-        return english ? QStringLiteral("Done ✓") : QStringLiteral("تمّ ✓");
-    if (english)
-        return QString::number(target) + QStringLiteral(" done ✓");
-    return QStringLiteral("اكتملت ") + uiDigits(target, language) + QStringLiteral(" ✓");
+        return ui(language, QT_TRANSLATE_NOOP("CounterStep", "Done ✓"));
+    return ui(language, QT_TRANSLATE_NOOP("CounterStep", "%1 done ✓")).arg(uiDigits(target, language));
 }
 
 QString counterCaption(int count, int target, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
-    if (count > 0) {
-        return english ? QStringLiteral("of ") + QString::number(target)
-                       : QStringLiteral("من ") + uiDigits(target, language);
-    }
+    if (count > 0)
+        return ui(language, QT_TRANSLATE_NOOP("CounterStep", "of %1")).arg(uiDigits(target, language));
     if (target < 2)
-        return english ? QStringLiteral("Tap") : QStringLiteral("اضغط");
+        return ui(language, QT_TRANSLATE_NOOP("CounterStep", "Tap"));
     return repeatPhrase(target, language);
 }
 
 QString counterAccessibleName(int count, int target, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
     if (counterDone(count, target))
-        return english ? QStringLiteral("Done, tap to go on") : QStringLiteral("اكتمل العدد، اضغط للانتقال");
-    if (english) {
-        return QStringLiteral("Counter %1 of %2. Tap to count, long-press to reset")
-                .arg(count).arg(target);
-    }
-    return QStringLiteral("العدّاد ") + uiDigits(count, language) + QStringLiteral(" من ")
-            + uiDigits(target, language) + QStringLiteral("، اضغط للعدّ، اضغط مطوّلاً للتصفير");
+        return ui(language, QT_TRANSLATE_NOOP("CounterStep", "Done, tap to go on"));
+    return ui(language, QT_TRANSLATE_NOOP("CounterStep", "Counter %1 of %2. Tap to count, long-press to reset"))
+            .arg(uiDigits(count, language), uiDigits(target, language));
 }

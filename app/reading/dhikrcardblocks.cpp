@@ -1,9 +1,16 @@
 #include "reading/dhikrcardblocks.h"
 
 #include "core/numerals.h"
+#include "core/uitext.h"
 #include "reading/references.h"
 
 namespace {
+
+// This file's interface texts, the "DhikrCardBlocks" context of the translations.
+QString ui(UiLanguage language, const char *source)
+{
+    return uiText(language, "DhikrCardBlocks", source);
+}
 
 constexpr quint32 kIconRepeat = 0xF00F7;
 constexpr quint32 kIconBookNumber = 0xF0216;
@@ -47,26 +54,23 @@ QList<CardBlock> dhikrCardBlocks(const DhikrItem &item, const CardOptions &optio
 
 InfoChipContent repetitionChip(qint64 repeat, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
     if (repeat < 2)
-        return {kIconRepeat, english ? QStringLiteral("Once") : QStringLiteral("مرة واحدة")};
-    return {kIconRepeat, (english ? QStringLiteral("Repeat ") : QStringLiteral("يُكرَّر "))
-                                 + repeatPhrase(repeat, language)};
+        return {kIconRepeat, ui(language, QT_TRANSLATE_NOOP("DhikrCardBlocks", "Once"))};
+    return {kIconRepeat, ui(language, QT_TRANSLATE_NOOP("DhikrCardBlocks", "Repeat %1"))
+                                 .arg(repeatPhrase(repeat, language))};
 }
 
 InfoChipContent bookNumberChip(const DhikrItem &item, UiLanguage language)
 {
-    const bool english = language == UiLanguage::En;
     if (item.id <= lastBookItemId) {
-        return {kIconBookNumber, english ? QStringLiteral("No. %1 in the book").arg(item.id)
-                                         : QStringLiteral("رقم %1 في الكتاب").arg(uiDigits(item.id, language))};
+        return {kIconBookNumber, ui(language, QT_TRANSLATE_NOOP("DhikrCardBlocks", "No. %1 in the book"))
+                                         .arg(uiDigits(item.id, language))};
     }
     if (item.fromBook) {
-        const qint64 n = *item.fromBook;
-        return {kIconBookNumber, english ? QStringLiteral("No. %1 in Dalmeer").arg(n)
-                                         : QStringLiteral("رقم %1 في دالمير").arg(uiDigits(n, language))};
+        return {kIconBookNumber, ui(language, QT_TRANSLATE_NOOP("DhikrCardBlocks", "No. %1 in Dalmeer"))
+                                         .arg(uiDigits(*item.fromBook, language))};
     }
-    return {kIconOutsideBook, english ? QStringLiteral("Not from Dalmeer") : QStringLiteral("من خارج دالمير")};
+    return {kIconOutsideBook, ui(language, QT_TRANSLATE_NOOP("DhikrCardBlocks", "Not from Dalmeer"))};
 }
 
 QString translationSource(const DhikrItem &item, const BookContent &content)
@@ -78,7 +82,8 @@ QString olderAdditionLine(const OlderSourceRef &entry, UiLanguage language)
 {
     if (entry.where.isEmpty())
         return {};
-    // The English interface never shows the Arabic place name.
-    return language == UiLanguage::En ? QStringLiteral("An addition (Arabic only):")
-                                      : QStringLiteral("زيادة ") + entry.where + u':';
+    // The place is named in Arabic; a translation names it (%1) only where the
+    // reader reads Arabic. The English interface never shows it.
+    const QString line = ui(language, QT_TRANSLATE_NOOP("DhikrCardBlocks", "An addition (Arabic only):"));
+    return line.contains(u"%1") ? line.arg(entry.where) : line;
 }

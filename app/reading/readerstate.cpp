@@ -70,15 +70,13 @@ int pageForKey(int key, int current, int pageCount, bool rightToLeft)
 
 int wheelStep(double dx, double dy, bool rightToLeft)
 {
-    const bool sideways = std::abs(dx) > std::abs(dy);
-    const double delta = sideways ? dx : dy;
-    if (std::abs(delta) < wheelNotch)
+    if (std::abs(dx) <= std::abs(dy) || std::abs(dx) < wheelNotch)
         return 0;
-    // Scrolling down, or sideways to the right in a left-to-right layout, shows what
-    // comes next; a negative delta is down or to the right.
-    if (sideways && rightToLeft)
-        return delta > 0 ? 1 : -1;
-    return delta < 0 ? 1 : -1;
+    // A negative delta scrolls towards the right edge, where the next page lies in
+    // a left-to-right layout.
+    if (rightToLeft)
+        return dx > 0 ? 1 : -1;
+    return dx < 0 ? 1 : -1;
 }
 
 } // namespace ReaderPages

@@ -31,11 +31,12 @@ double luminance(Argb colour);
 // and last page. -1 for other keys and for moves past either end.
 int pageForKey(int key, int current, int pageCount, bool rightToLeft);
 
-// A wheel or trackpad scroll, as accumulated angle delta (120 per wheel notch,
-// positive away from the user / to the left), turns at most one page: +1 towards the
-// next page, -1 towards the previous, 0 while the scroll is still too small. The
-// larger axis decides; scrolling down or sideways towards the reading direction is
-// "next".
+// A sideways wheel or touchpad swipe, as accumulated angle delta (120 per notch,
+// positive to the left), turns at most one page: +1 towards the next page, -1
+// towards the previous, 0 while the scroll is still too small. Sideways towards the
+// reading direction is "next", as a drag the same way would be. A scroll that is
+// mostly vertical never turns a page: it belongs to the card, which stops at its
+// ends instead of turning pages behind the reader's back.
 int wheelStep(double dx, double dy, bool rightToLeft);
 
 inline constexpr double wheelNotch = 120.0;

@@ -1,6 +1,7 @@
 #include "reading/references.h"
 
 #include "core/numerals.h"
+#include "core/uitext.h"
 
 #include <QRegularExpression>
 
@@ -8,13 +9,17 @@
 
 namespace {
 
+// This file's interface texts, the "References" context of the translations.
+QString ui(UiLanguage language, const char *source)
+{
+    return uiText(language, "References", source);
+}
+
 constexpr quint32 kIconVerses = 0xF1C2;
 constexpr quint32 kIconSource = 0xF3B7;
 constexpr quint32 kIconLink = 0xF85A;
 constexpr quint32 kIconGrade = 0xF7AD;
 constexpr quint32 kIconReview = 0xF47C;
-
-bool english(UiLanguage language) { return language == UiLanguage::En; }
 
 QString isolated(const QString &token)
 {
@@ -50,7 +55,7 @@ QString arabicSourceSentence(const QString &firstLine)
             collection = QStringLiteral("سنن أبي داود");
         return QStringLiteral("منقول من ") + collection + QStringLiteral("، ") + m.captured(2);
     }
-    return QStringLiteral("منقول من مصادر موثّقة");
+    return ui(UiLanguage::Ar, QT_TRANSLATE_NOOP("References", "From authenticated sources"));
 }
 
 } // namespace
@@ -58,30 +63,30 @@ QString arabicSourceSentence(const QString &firstLine)
 QString referenceLine(const DhikrItem &item, UiLanguage language)
 {
     const std::optional<qint64> number = bookNumber(item);
-    if (english(language)) {
-        if (number)
-            return QStringLiteral("From \"Dalmeer\" by Sheikh Belmaro, No. ") + QString::number(*number);
+    if (number) {
+        return ui(language, QT_TRANSLATE_NOOP("References", "From \"Dalmeer\" by Sheikh Belmaro, No. %1"))
+                .arg(uiDigits(*number, language));
+    }
+    if (language == UiLanguage::En) {
         const QString first = !item.takhreejEn.isEmpty() ? item.takhreejEn.first()
                               : !item.takhreej.isEmpty() ? item.takhreej.first()
                                                          : QString();
-        return first.isEmpty() ? QStringLiteral("From authenticated sources")
-                               : QStringLiteral("Reference: ") + first;
+        return first.isEmpty() ? ui(language, QT_TRANSLATE_NOOP("References", "From authenticated sources"))
+                               : ui(language, QT_TRANSLATE_NOOP("References", "Reference: %1")).arg(first);
     }
-    if (number)
-        return QStringLiteral("منقول من كتاب «دالمير» للشيخ بلمارو رحمه الله، رقم ")
-               + uiDigits(*number, UiLanguage::Ar);
+    // The Arabic sentence is drawn from the book's own Arabic reference.
     return arabicSourceSentence(item.takhreej.isEmpty() ? QString() : item.takhreej.first());
 }
 
 QString sourceReviewTitle(UiLanguage language)
 {
-    return english(language) ? QStringLiteral("Source and review") : QStringLiteral("المصدر والمراجعة");
+    return ui(language, QT_TRANSLATE_NOOP("References", "Source and review"));
 }
 
 QList<SourceReviewRow> sourceReviewRows(const DhikrItem &item, UiLanguage language)
 {
     using Kind = SourceReviewRow::Kind;
-    const bool en = english(language);
+    const bool en = language == UiLanguage::En;
     QList<SourceReviewRow> rows;
 
     if (!item.quranEn.isEmpty()) {
@@ -92,35 +97,35 @@ QList<SourceReviewRow> sourceReviewRows(const DhikrItem &item, UiLanguage langua
                                               + uiDigits(v.a, UiLanguage::Ar)));
         }
         rows.append({Kind::VerseReferences, kIconVerses,
-                     en ? QStringLiteral("Quran references (surah:verse): ") + refs.join(u", ")
-                        : QStringLiteral("مرجع الآيات (السورة:الآية): ") + refs.join(u"، "),
+                     ui(language, QT_TRANSLATE_NOOP("References", "Quran references (surah:verse): %1"))
+                             .arg(refs.join(ui(language, QT_TRANSLATE_NOOP("References", ", ")))),
                      en ? RowDirection::Page : RowDirection::RightToLeft});
     }
     if (!item.reviewSource.isEmpty()) {
+        // The source is the book's Arabic: the English interface shows it bare.
         rows.append({Kind::Source, kIconSource,
-                     en ? item.reviewSource : QStringLiteral("المصدر: ") + item.reviewSource,
+                     en ? item.reviewSource
+                        : ui(language, QT_TRANSLATE_NOOP("References", "Source: %1")).arg(item.reviewSource),
                      RowDirection::RightToLeft});
     }
     if (!item.reviewUrl.isEmpty())
         rows.append({Kind::Link, kIconLink, item.reviewUrl, RowDirection::LeftToRight});
     if (!item.grade.isEmpty()) {
-        if (en && !item.gradeEn.isEmpty()) {
-            QString text = QStringLiteral("Hadith grade: ") + item.gradeEn;
-            if (!item.gradedByEn.isEmpty())
-                text += QStringLiteral(" — ") + item.gradedByEn;
-            rows.append({Kind::Grade, kIconGrade, text, RowDirection::Page});
-        } else {
-            QString text = QStringLiteral("درجة الحديث: ") + item.grade;
-            if (!item.gradedBy.isEmpty())
-                text += QStringLiteral(" — ") + item.gradedBy;
-            rows.append({Kind::Grade, kIconGrade, text, RowDirection::RightToLeft});
-        }
+        // Without an English grade the row is the book's Arabic, label and all.
+        const bool inEnglish = en && !item.gradeEn.isEmpty();
+        const UiLanguage gradeLanguage = inEnglish ? UiLanguage::En : UiLanguage::Ar;
+        QString text = ui(gradeLanguage, QT_TRANSLATE_NOOP("References", "Hadith grade: %1"))
+                               .arg(inEnglish ? item.gradeEn : item.grade);
+        const QString &by = inEnglish ? item.gradedByEn : item.gradedBy;
+        if (!by.isEmpty())
+            text += QStringLiteral(" — ") + by;
+        rows.append({Kind::Grade, kIconGrade, text, inEnglish ? RowDirection::Page : RowDirection::RightToLeft});
     }
-    QString status = en ? QStringLiteral("Review status: approved") : QStringLiteral("حالة المراجعة: معتمد");
+    QString status = ui(language, QT_TRANSLATE_NOOP("References", "Review status: approved"));
     if (!item.contentVersion.isEmpty()) {
         status += QStringLiteral(" • ")
-                  + (en ? QStringLiteral("content version") : QStringLiteral("إصدار المحتوى"))
-                  + u' ' + isolated(item.contentVersion);
+                  + ui(language, QT_TRANSLATE_NOOP("References", "content version %1"))
+                            .arg(isolated(item.contentVersion));
     }
     rows.append({Kind::ReviewStatus, kIconReview, status, RowDirection::Page});
     return rows;
@@ -128,23 +133,19 @@ QList<SourceReviewRow> sourceReviewRows(const DhikrItem &item, UiLanguage langua
 
 QString referenceBoxTitle(const DhikrItem &item, UiLanguage language)
 {
-    if (!english(language))
-        return QStringLiteral("التوثيق");
-    return item.takhreejEn.isEmpty() ? QStringLiteral("Reference (Arabic)") : QStringLiteral("Reference");
+    return ui(language, item.takhreejEn.isEmpty() ? QT_TRANSLATE_NOOP("References", "Reference (Arabic)")
+                                                      : QT_TRANSLATE_NOOP("References", "Reference"));
 }
 
 QString alfazHeader(qsizetype count, UiLanguage language)
 {
-    if (english(language))
-        return QStringLiteral("Hadith wordings in the Sunnah books (") + QString::number(count)
-               + QStringLiteral(", Arabic)");
-    return QStringLiteral("ألفاظ الحديث في كتب السنة (") + uiDigits(count, language) + u')';
+    return ui(language, QT_TRANSLATE_NOOP("References", "Hadith wordings in the Sunnah books (%1, Arabic)"))
+            .arg(uiDigits(count, language));
 }
 
 QString referenceBoxCaption(UiLanguage language)
 {
-    return english(language) ? QStringLiteral("From the author’s references in «Riruzo vu-Ziveva»")
-                             : QStringLiteral("من تخريج المؤلف في كتابه «rizad ariruzu»");
+    return ui(language, QT_TRANSLATE_NOOP("References", "From the author’s references in «Riruzo vu-Ziveva»"));
 }
 
 double referenceBodySize(double cardSize)

@@ -1,5 +1,7 @@
 #include "reading/shaping.h"
 
+#include "core/uitext.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -427,7 +429,9 @@ QString spokenText(QStringView text, bool english)
         QString number;
         for (QChar c : m.capturedView(1))
             number.append(english ? QChar(u'0' + c.digitValue()) : QChar(u'\u0660' + c.digitValue()));
-        spoken.append(english ? QStringLiteral(" (verse %1)").arg(number) : QStringLiteral(" (الآية %1)").arg(number));
+        spoken.append(u' ');
+        spoken.append(uiText(english ? UiLanguage::En : UiLanguage::Ar, "Shaping", QT_TRANSLATE_NOOP("Shaping", "(verse %1)"))
+                              .arg(number));
         kept = m.capturedEnd();
     }
     spoken.append(QStringView(source).sliced(kept));

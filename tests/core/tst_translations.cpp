@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -13,6 +14,7 @@ struct Message
 {
     QString context;
     QString source;
+    QString comment; // tells apart one English text with two translations
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty when done
 };
@@ -35,9 +37,11 @@ QList<Message> readCatalogue(const QString &path)
         if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
-            current = Message{context, {}, {}, {}};
+            current = Message{context, {}, {}, {}, {}};
         else if (xml.name() == u"source")
             current.source = xml.readElementText();
+        else if (xml.name() == u"comment")
+            current.comment = xml.readElementText();
         else if (xml.name() == u"translation") {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
             current.translation = xml.readElementText();
@@ -100,9 +104,14 @@ void TestTranslations::arabicIsCurrentWithTheSources()
 // The catalogue the build compiles into the program is the one in the tree.
 void TestTranslations::compiledArabicMatchesTheCatalogue()
 {
+    QTranslator arabic; // texts told apart by a comment are the views' (qsTr), not uiText's
+    QVERIFY(arabic.load(QStringLiteral(":/i18n/nuralin_ar.qm")));
     for (const Message &m : readCatalogue(kArabic)) {
-        QCOMPARE(uiText(UiLanguage::Ar, m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                 m.translation);
+        const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(), comment = m.comment.toUtf8();
+        if (m.comment.isEmpty())
+            QCOMPARE(uiText(UiLanguage::Ar, context.constData(), source.constData()), m.translation);
+        else
+            QCOMPARE(arabic.translate(context.constData(), source.constData(), comment.constData()), m.translation);
     }
 }
 

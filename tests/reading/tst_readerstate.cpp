@@ -123,16 +123,17 @@ void TestReaderState::wheel_data()
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<int>("step");
 
-    QTest::newRow("one notch down is next") << 0.0 << -120.0 << false << 1;
-    QTest::newRow("one notch up is previous") << 0.0 << 120.0 << false << -1;
-    QTest::newRow("down is next in rtl too") << 0.0 << -120.0 << true << 1;
-    QTest::newRow("part of a notch waits") << 0.0 << -60.0 << false << 0;
-    QTest::newRow("several notches still one page") << 0.0 << -480.0 << false << 1;
+    QTest::newRow("a notch down stays: the card's") << 0.0 << -120.0 << false << 0;
+    QTest::newRow("a notch up stays") << 0.0 << 120.0 << false << 0;
+    QTest::newRow("many notches down stay in rtl") << 0.0 << -480.0 << true << 0;
+    QTest::newRow("part of a sideways notch waits") << -60.0 << 0.0 << false << 0;
+    QTest::newRow("several sideways notches still one page") << -480.0 << 0.0 << false << 1;
     QTest::newRow("swipe towards the right edge ltr: next") << -150.0 << 10.0 << false << 1;
     QTest::newRow("swipe towards the left edge ltr: previous") << 150.0 << 10.0 << false << -1;
     QTest::newRow("swipe towards the left edge rtl: next") << 150.0 << -10.0 << true << 1;
     QTest::newRow("swipe towards the right edge rtl: previous") << -150.0 << 0.0 << true << -1;
-    QTest::newRow("mostly vertical wins") << -100.0 << -130.0 << true << 1;
+    QTest::newRow("mostly vertical stays") << -100.0 << -130.0 << true << 0;
+    QTest::newRow("diagonal stays") << -130.0 << -130.0 << false << 0;
     QTest::newRow("nothing") << 0.0 << 0.0 << false << 0;
 }
 

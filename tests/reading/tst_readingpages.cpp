@@ -1,7 +1,7 @@
 // The chapter page and the reader as a keyboard user meets them, with the shipped
 // book: counting with Space (a held key once), turning pages with the arrows in the
 // reading direction, Home/End, the reset key, the counter's auto-advance through the
-// pager, the stored position, the number of cards kept alive, and the chapter page's
+// pager, the wheel (sideways turns, vertical only scrolls), the stored position, the number of cards kept alive, and the chapter page's
 // header, reset and Start Reading.
 #include "quickharness.h"
 #include "core/numerals.h"
@@ -34,6 +34,8 @@ private slots:
     void aTurnByHandCancelsTheAutoAdvance_data();
     void aTurnByHandCancelsTheAutoAdvance();
     void animatedTurnArrives();
+    void wheelTurnsOnlySideways_data();
+    void wheelTurnsOnlySideways();
     void fewCardsAlive();
     void lastPageAndSingleItem();
     void counterAnnouncesItsState();
@@ -50,6 +52,7 @@ private:
     int cardsAlive() const;
     QVariantList morningIds() const;
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
+    void wheel(QPointF scenePos, QPoint angleDelta, QPoint pixelDelta, Qt::ScrollPhase phase);
 
     std::unique_ptr<QuickHarness> m_quick;
 };
@@ -124,6 +127,13 @@ void TestReadingPages::key(int key, Qt::KeyboardModifiers modifiers, bool autoRe
         QKeyEvent release(QEvent::KeyRelease, key, modifiers);
         QCoreApplication::sendEvent(m_quick->window(), &release);
     }
+}
+
+void TestReadingPages::wheel(QPointF scenePos, QPoint angleDelta, QPoint pixelDelta, Qt::ScrollPhase phase)
+{
+    QWheelEvent event(scenePos, m_quick->window()->mapToGlobal(scenePos), pixelDelta, angleDelta, Qt::NoButton,
+                      Qt::NoModifier, phase, false);
+    QCoreApplication::sendEvent(m_quick->window(), &event);
 }
 
 void TestReadingPages::spaceCountsOncePerPress_data()
@@ -275,6 +285,75 @@ void TestReadingPages::animatedTurnArrives()
     QMetaObject::invokeMethod(page, "goToPage", Q_ARG(QVariant, -1));
     QTest::qWait(600);
     QCOMPARE(page->property("current").toInt(), 5);
+}
+
+void TestReadingPages::wheelTurnsOnlySideways_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("cardAtItsEnd"); // else at its top
+    QTest::addColumn<QPoint>("notch");
+    QTest::addColumn<bool>("touchpad");
+    QTest::addColumn<int>("turn");
+
+    // Eight notches, as a reader scrolling a long card goes on doing past its end.
+    QTest::newRow("down past the end (ar)") << false << true << QPoint(0, -120) << false << 0;
+    QTest::newRow("down past the end (en)") << true << true << QPoint(0, -120) << false << 0;
+    QTest::newRow("up past the top (ar)") << false << false << QPoint(0, 120) << false << 0;
+    QTest::newRow("touchpad down past the end (en)") << true << true << QPoint(0, -120) << true << 0;
+    // Sideways, as a drag the same way: towards the left edge is next in Arabic.
+    QTest::newRow("towards the left edge (ar): next") << false << false << QPoint(120, 0) << false << 1;
+    QTest::newRow("towards the right edge (ar): previous") << false << false << QPoint(-120, 0) << false << -1;
+    QTest::newRow("towards the right edge (en): next") << true << true << QPoint(-120, 0) << false << 1;
+    QTest::newRow("touchpad swipe (ar): one page") << false << false << QPoint(120, 0) << true << 1;
+}
+
+// The wheel never turns pages behind the reader's back: a vertical wheel the card has
+// no room for leaves the page, and the position recorded, as they were.
+void TestReadingPages::wheelTurnsOnlySideways()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, cardAtItsEnd);
+    QFETCH(QPoint, notch);
+    QFETCH(bool, touchpad);
+    QFETCH(int, turn);
+    if (english)
+        QVERIFY(m_quick->settings().set("lang", "en"));
+    const int start = 10;
+    QQuickItem *page = pushReader(morningIds(), start);
+    QVERIFY(page);
+    QTRY_COMPARE(m_quick->progress().lastChapter(), morning);
+    QCOMPARE(m_quick->progress().lastIndex(), start);
+    QQuickItem *pager = find("readerPager");
+    QVERIFY(pager);
+    QVariant card;
+    QVERIFY(QMetaObject::invokeMethod(pager, "cardOnShow", Q_RETURN_ARG(QVariant, card)));
+    auto *flickable = card.value<QQuickItem *>();
+    QVERIFY(flickable);
+    const qreal end = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", cardAtItsEnd ? end : 0.0);
+    // In the card's margin on the side away from its scroll bar: a selectable text or
+    // the bar under the pointer keeps a sideways wheel for itself.
+    const bool rightToLeft = pager->property("rightToLeft").toBool();
+    const QPointF centre = flickable->mapToScene(QPointF(rightToLeft ? flickable->width() - 8 : 8, flickable->height() / 2));
+
+    if (touchpad) {
+        // One swipe: a beginning, a run of updates with pixels and angles, an end.
+        const QPoint pixels = notch / 8;
+        wheel(centre, QPoint(), QPoint(), Qt::ScrollBegin);
+        for (int i = 0; i < 8; ++i)
+            wheel(centre, notch / 4, pixels, Qt::ScrollUpdate);
+        wheel(centre, QPoint(), QPoint(), Qt::ScrollEnd);
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            wheel(centre, notch, QPoint(), Qt::NoScrollPhase);
+            QTest::qWait(30);
+        }
+    }
+    QTest::qWait(400); // past any turn and the wheel's quiet time
+    QCOMPARE(page->property("current").toInt(), turn == 0 ? start : start + turn * (touchpad ? 1 : 8));
+    QCOMPARE(m_quick->progress().lastIndex(), page->property("current").toInt());
+    if (turn == 0)
+        QCOMPARE(flickable->property("contentY").toReal(), cardAtItsEnd ? end : 0.0);
 }
 
 void TestReadingPages::fewCardsAlive()
@@ -446,12 +525,30 @@ void TestReadingPages::previewLinesAreEvenlySpaced()
         const int pitch = lines.at(i) - lines.at(i - 1);
         QVERIFY2(std::abs(pitch - 32) <= 4, qPrintable(QStringLiteral("lines %1 px apart").arg(pitch)));
     }
-    // The row is as tall as its content: three lines, the chips and the card's padding.
+    // The row is as tall as its content: three lines, the room the first line's marks
+    // need above them, the chips and the card's padding.
     QQuickItem *row = preview;
     while (row && row->objectName() != QStringLiteral("chapterItemRow"))
         row = row->parentItem();
     QVERIFY(row);
-    QVERIFY2(row->height() <= 3 * 33 + 4 + 6 + 30 + 28 + 4, qPrintable(QString::number(row->height())));
+    const qreal marks = preview->property("topPadding").toReal();
+    QVERIFY2(marks <= 0.8 * 18, qPrintable(QString::number(marks)));
+    QVERIFY2(row->height() <= 3 * 33 + marks + 4 + 6 + 30 + 28 + 4, qPrintable(QString::number(row->height())));
+    // No mark reaches the card's top edge: the first ink lies well inside the card.
+    const QRectF card = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    const QRect above(area.left(), int(card.top()), area.width(), area.top() - int(card.top()) + 12);
+    int firstInk = -1;
+    for (int y = above.top(); y <= above.bottom() && firstInk < 0; ++y) {
+        for (int x = above.left(); x <= above.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < 3 * 0x60) {
+                firstInk = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(firstInk >= 0);
+    QVERIFY2(firstInk - card.top() >= 6, qPrintable(QStringLiteral("ink %1 px below the card's edge").arg(firstInk - card.top())));
 }
 
 // A chapter whose note wraps (English, the Ummah collection's chapter) opens with its

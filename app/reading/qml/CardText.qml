@@ -9,7 +9,7 @@ Text {
     property real size: 13
     property real lineFactor: 0
     property bool interfaceText: true
-    readonly property real pixels: Math.max(1, Math.round(size * (interfaceText ? AppRoot.uiTextScale : 1)))
+    readonly property real pixels: Math.max(1, interfaceText ? Theme.scaled(size) : Math.round(size))
 
     Layout.fillWidth: true
     color: AppRoot.palette.text

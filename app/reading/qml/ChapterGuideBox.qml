@@ -27,11 +27,10 @@ Rectangle {
 
         Text {
             Layout.fillWidth: true
-            text: AppRoot.english ? "Ruqyah guidance as mentioned by the Sheikh"
-                                  : "طريقة الرقية كما ذكرها الشيخ"
+            text: qsTr("Ruqyah guidance as mentioned by the Sheikh")
             color: AppRoot.palette.accentColour
             font.family: Fonts.plex
-            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBodyLarge
             font.bold: true
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
@@ -44,7 +43,7 @@ Rectangle {
             text: "In the Sheikh’s Arabic words; no published English translation was found."
             color: AppRoot.palette.mutedText
             font.family: Fonts.plex
-            font.pixelSize: Math.round(12 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontCaption
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -33,13 +33,16 @@ Item {
         anchors.fill: parent
         sourceComponent: header.sceneKey !== "" ? scene : plain
     }
+    // The scene is a loaded component: its key is given from here.
+    Binding {
+        target: backdrop.item as SceneView
+        property: "sceneKey"
+        value: header.sceneKey
+    }
     Component {
         id: scene
         SceneView {
             objectName: "chapterScene"
-            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-            sceneKey: header.sceneKey // qmllint disable unqualified
             dark: AppRoot.palette.isDark
             mirrored: AppRoot.english
             animated: !AppRoot.windowCovered
@@ -69,7 +72,7 @@ Item {
             code: IconSet.ArrowBack
             flipInRtl: true
             tint: header.ink
-            label: AppRoot.english ? "Back" : "رجوع"
+            label: qsTr("Back")
             onClicked: Navigator.back()
         }
         Text {
@@ -78,7 +81,7 @@ Item {
             text: header.title
             color: header.ink
             font.family: Fonts.amiri
-            font.pixelSize: Math.round(30 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontDisplaySmall
             font.bold: true
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(1.4 * font.pixelSize)
@@ -93,7 +96,7 @@ Item {
             text: header.subtitle
             color: header.subtitleInk
             font.family: Fonts.plex
-            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
@@ -106,7 +109,7 @@ Item {
             PressFeedback {
                 id: start
                 objectName: "startReading"
-                text: AppRoot.english ? "Start Reading" : "ابدأ القراءة"
+                text: qsTr("Start Reading")
                 focusColour: header.ink
                 onClicked: header.startReading()
 
@@ -128,7 +131,7 @@ Item {
                             text: start.text
                             color: header.buttonInk
                             font.family: Fonts.plex
-                            font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                            font.pixelSize: Theme.fontSubtitle
                             font.bold: true
                             Accessible.ignored: true
                         }
@@ -139,7 +142,7 @@ Item {
                 id: reset
                 objectName: "resetCount"
                 visible: header.showReset
-                text: AppRoot.english ? "Reset Count" : "تصفير العدّ"
+                text: qsTr("Reset Count")
                 focusColour: header.ink
                 onClicked: header.resetCounts()
 
@@ -156,7 +159,7 @@ Item {
                         text: reset.text
                         color: header.ink
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontBodyLarge
                         font.weight: Font.DemiBold
                         Accessible.ignored: true
                     }

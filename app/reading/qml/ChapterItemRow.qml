@@ -17,7 +17,7 @@ PressFeedback {
 
     // Screen readers hear the number, the start of the text and the status chips.
     text: [Numerals.uiDigits(number, AppRoot.english), preview]
-          .concat(chips.map(chip => chip.text)).join(AppRoot.english ? ", " : "، ")
+          .concat(chips.map(chip => chip.text)).join(qsTr(", "))
 
     Rectangle {
         implicitHeight: content.implicitHeight + 28
@@ -48,8 +48,14 @@ PressFeedback {
                 spacing: 0
 
                 Text {
+                    id: preview
                     objectName: "itemPreview"
                     Layout.fillWidth: true
+                    // Amiri stacks the small marks of Quran text up to its Windows ascent,
+                    // 1.85 em above the baseline, but reports an ascent of 1.124 em: the first
+                    // line gets the difference, so no mark meets the card's edge. Scheherazade's
+                    // ascent already holds its marks.
+                    topPadding: font.family === Fonts.amiri ? Math.ceil((1.85 - 1.124) * font.pixelSize) : 0
                     text: row.preview
                     color: AppRoot.palette.text
                     font.family: AppRoot.settings.font === "amiri" ? Fonts.amiri : Fonts.scheherazade
@@ -69,7 +75,7 @@ PressFeedback {
                     text: row.meaning
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.5 * font.pixelSize)
                     wrapMode: Text.Wrap

@@ -38,7 +38,7 @@ Rectangle {
             text: box.note
             color: AppRoot.palette.text
             font.family: Fonts.plex
-            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBody
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(1.6 * font.pixelSize)
             wrapMode: Text.Wrap

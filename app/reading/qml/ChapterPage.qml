@@ -14,6 +14,9 @@ Rectangle {
     property string sceneKey: ""
     property string title: ""
     readonly property string pageTitle: title !== "" ? title : chapter.title
+    // For the list's header and rows, which reach the page through the list.
+    readonly property alias chapterView: chapter
+    readonly property alias itemsModel: items
 
     color: AppRoot.palette.background
 
@@ -58,43 +61,46 @@ Rectangle {
         onOriginYChanged: if (showsTop) contentY = originY
 
         header: ColumnLayout {
+            id: top
+            // Qt 6.4's qmllint cannot follow this file's ids into a component: the page
+            // is reached, typed, through the list.
+            readonly property ChapterPage page: ListView.view.parent as ChapterPage
             width: ListView.view.width
             spacing: 0
 
             ChapterHeader {
                 Layout.fillWidth: true
-                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                title: page.pageTitle // qmllint disable unqualified
-                subtitle: items.subtitle // qmllint disable unqualified
-                sceneKey: page.sceneKey // qmllint disable unqualified
-                showReset: items.completedCount > 0 // qmllint disable unqualified
-                onStartReading: page.openReader(0) // qmllint disable unqualified
-                onResetCounts: items.resetCounts() // qmllint disable unqualified
+                title: top.page.pageTitle
+                subtitle: top.page.itemsModel.subtitle
+                sceneKey: top.page.sceneKey
+                showReset: top.page.itemsModel.completedCount > 0
+                onStartReading: top.page.openReader(0)
+                onResetCounts: top.page.itemsModel.resetCounts()
             }
             ChapterNoteBox {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                visible: chapter.note !== "" // qmllint disable unqualified
-                note: chapter.note // qmllint disable unqualified
+                visible: top.page.chapterView.note !== ""
+                note: top.page.chapterView.note
             }
             ChapterGuideBox {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                visible: chapter.guide.length > 0 // qmllint disable unqualified
-                lines: chapter.guide // qmllint disable unqualified
+                visible: top.page.chapterView.guide.length > 0
+                lines: top.page.chapterView.guide
             }
             Item { implicitHeight: 16 }
         }
 
         delegate: ChapterItemRow {
+            id: row
             x: 16
             width: ListView.view.width - 32
-            onClicked: page.openReader(index) // qmllint disable unqualified
+            onClicked: (row.ListView.view.parent as ChapterPage).openReader(index)
         }
     }
 }

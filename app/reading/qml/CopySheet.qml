@@ -28,16 +28,15 @@ Item {
                 ? page.mapToItem(null, 0, 0, page.width, page.height) : Qt.rect(0, 0, 0, 0)
         const outcome = AppRoot.sharing.share(id, origin)
         if (outcome === DhikrSharing.Copied)
-            confirmation.show(AppRoot.english ? "No mail program to share with: copied with its reference"
-                                              : "لا يوجد برنامج بريد للمشاركة، فنُسخ الذكر مع مرجعه")
+            confirmation.show(qsTr("No mail program to share with: copied with its reference"))
         return outcome
     }
 
     function choose(withReference) {
         sheet.close()
         if (AppRoot.sharing.copy(itemId, withReference))
-            confirmation.show(withReference ? (AppRoot.english ? "Copied with its reference" : "نُسخ الذكر مع مرجعه")
-                                            : (AppRoot.english ? "Arabic text copied" : "نُسخ النص العربي"))
+            confirmation.show(withReference ? qsTr("Copied with its reference")
+                                            : qsTr("Arabic text copied"))
     }
 
     objectName: "copySheet"
@@ -99,14 +98,14 @@ Item {
                 objectName: "copyArabicOnly"
                 Layout.fillWidth: true
                 iconCode: IconSet.TextFields
-                text: AppRoot.english ? "Arabic text only" : "النص العربي فقط"
+                text: qsTr("Arabic text only")
                 onClicked: root.choose(false)
             }
             CopySheetRow {
                 objectName: "copyWithReference"
                 Layout.fillWidth: true
                 iconCode: IconSet.CopyAll
-                text: AppRoot.english ? "With translation and reference" : "النص مع مرجعه"
+                text: qsTr("With translation and reference")
                 onClicked: root.choose(true)
             }
         }
@@ -146,7 +145,7 @@ Item {
             text: confirmation.message
             color: AppRoot.palette.snackText
             font.family: Fonts.plex
-            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true

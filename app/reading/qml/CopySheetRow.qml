@@ -8,6 +8,10 @@ PressFeedback {
 
     property int iconCode: 0
 
+    // The row spans the sheet: its focus ring keeps inside the sheet's edges.
+    leftInset: 4
+    rightInset: 4
+
     RowLayout {
         spacing: 16
         Item { Layout.preferredWidth: 8 }
@@ -23,7 +27,7 @@ PressFeedback {
             text: row.text
             color: AppRoot.palette.text
             font.family: Fonts.plex
-            font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontSubtitle
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true

@@ -27,7 +27,25 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.VerticalFlick
-    ScrollBar.vertical: ScrollBar {}
+    // Thin and quiet: the card is read, not operated; the bar shows while it scrolls
+    // or the pointer is on it.
+    ScrollBar.vertical: ScrollBar {
+        id: scrollBar
+        objectName: "cardScrollBar"
+        padding: 2
+        background: Item {}
+        contentItem: Rectangle {
+            implicitWidth: scrollBar.hovered || scrollBar.pressed ? 6 : 3
+            implicitHeight: 24
+            radius: width / 2
+            color: AppRoot.palette.mutedText
+            opacity: scrollBar.active && scrollBar.size < 1 ? 0.5 : 0
+            Behavior on opacity {
+                enabled: !AppRoot.reduceMotion
+                NumberAnimation { duration: 200 }
+            }
+        }
+    }
 
     DhikrView {
         id: dhikrView
@@ -57,7 +75,7 @@ Flickable {
             visible: cardModel.eveningAbove
             Layout.bottomMargin: 14
             icon: IconSet.NightsStay
-            title: root.english ? "In the evening say" : "في المساء يقول"
+            title: qsTr("In the evening say", "the evening wording above the text")
             CardText {
                 text: dhikrView.eveningText
                 font.family: Fonts.amiri
@@ -73,7 +91,7 @@ Flickable {
             fontSize: root.cardSize
             lineHeight: root.lineFactor
             Accessible.role: Accessible.StaticText
-            Accessible.name: root.english ? "Dhikr text" : "نص الذكر"
+            Accessible.name: qsTr("Dhikr text")
             Accessible.description: ReaderText.spokenText(displayText, AppRoot.english)
         }
 
@@ -106,7 +124,7 @@ Flickable {
             visible: cardModel.eveningBelow
             Layout.topMargin: 14
             icon: IconSet.NightsStayOutlined
-            title: root.english ? "In the evening say" : "وإذا أمسى قال"
+            title: qsTr("In the evening say", "the evening wording below the text")
             CardText {
                 text: dhikrView.eveningText
                 font.family: Fonts.amiri
@@ -118,40 +136,42 @@ Flickable {
         }
 
         Repeater {
-            model: cardModel.older
+            // Delegates get all they show from their entry: the wording and what the card adds.
+            model: Array.from(cardModel.older).map(entry => ({ addition: entry.addition, ar: entry.ar, ref: entry.ref,
+                                                   note: cardModel.olderNote, cardSize: root.cardSize,
+                                                   lineFactor: root.lineFactor }))
             TintedBlock {
                 id: olderPrint
                 required property var modelData
                 objectName: "olderPrint"
                 Layout.topMargin: 14
                 icon: IconSet.HistoryEdu
-                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                title: root.english ? "In an older print of the book" : "في طبعة أقدم من الكتاب" // qmllint disable unqualified
+                title: qsTr("In an older print of the book")
                 OlderPrintColumn {
                     addition: olderPrint.modelData.addition
                     wording: olderPrint.modelData.ar
-                    note: cardModel.olderNote // qmllint disable unqualified
+                    note: olderPrint.modelData.note
                     reference: olderPrint.modelData.ref
-                    cardSize: root.cardSize // qmllint disable unqualified
-                    lineFactor: root.lineFactor // qmllint disable unqualified
+                    cardSize: olderPrint.modelData.cardSize
+                    lineFactor: olderPrint.modelData.lineFactor
                 }
             }
         }
 
         Repeater {
-            model: dhikrView.remarks
+            model: Array.from(dhikrView.remarks).map(remark => ({ text: remark.text, size: 0.78 * root.cardSize,
+                                                      lineFactor: root.lineFactor }))
             TintedBlock {
                 id: remark
                 required property var modelData
                 objectName: "remark"
                 Layout.topMargin: 14
                 icon: IconSet.LightbulbOutline
-                title: root.english ? "Note" : "فائدة" // qmllint disable unqualified
+                title: qsTr("Note")
                 CardDhikrText {
                     text: remark.modelData.text
-                    fontSize: 0.78 * root.cardSize // qmllint disable unqualified
-                    lineHeight: root.lineFactor // qmllint disable unqualified
+                    fontSize: remark.modelData.size
+                    lineHeight: remark.modelData.lineFactor
                 }
             }
         }
@@ -161,25 +181,24 @@ Flickable {
             visible: cardModel.virtue
             Layout.topMargin: 16
             icon: IconSet.AutoAwesome
-            title: root.english ? "Virtue" : "الفضل"
+            title: qsTr("Virtue")
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
                 Repeater {
-                    model: dhikrView.fadl
+                    model: Array.from(dhikrView.fadl).map(text => ({ text: text, size: 0.78 * root.cardSize }))
                     CardText {
-                        required property string modelData
-                        text: modelData
+                        required property var modelData
+                        text: modelData.text
                         font.family: Fonts.amiri
-                        size: 0.78 * root.cardSize // qmllint disable unqualified
+                        size: modelData.size
                         interfaceText: false
                         lineFactor: 1.9
                     }
                 }
                 CardText {
                     Layout.topMargin: 4
-                    text: root.english ? "From Sheikh Belmaro’s note on this dhikr (Arabic); its source is below"
-                                       : "من حاشية الشيخ بلمارو على هذا الذكر، ومصدره في التوثيق أدناه"
+                    text: qsTr("From Sheikh Belmaro’s note on this dhikr (Arabic); its source is below")
                     size: 11.5
                     color: AppRoot.palette.mutedText
                 }
@@ -214,16 +233,13 @@ Flickable {
             rows: cardModel.reviewRows
         }
 
+        // Built only where the setting shows it; its required parts are given on loading.
         Loader {
             Layout.fillWidth: true
             Layout.topMargin: 16
             visible: cardModel.referenceBox
             active: cardModel.referenceBox
-            sourceComponent: ReferenceBox {
-                card: cardModel // qmllint disable unqualified
-                dhikr: dhikrView // qmllint disable unqualified
-                cardSize: root.cardSize // qmllint disable unqualified
-            }
+            Component.onCompleted: setSource("ReferenceBox.qml", { card: cardModel, dhikr: dhikrView })
         }
     }
 }

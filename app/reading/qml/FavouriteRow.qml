@@ -56,7 +56,7 @@ PressFeedback {
                     text: row.detail
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(12 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontCaption
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     Accessible.ignored: true
@@ -66,7 +66,7 @@ PressFeedback {
             PressFeedback {
                 objectName: "removeFavourite_" + row.itemId
                 Layout.alignment: Qt.AlignVCenter
-                text: AppRoot.english ? "Remove from favorites" : "إزالة من المفضلة"
+                text: qsTr("Remove from favorites")
                 onClicked: row.remove()
                 Item {
                     implicitWidth: 44

@@ -9,6 +9,9 @@ Item {
     id: page
     objectName: "favouritesPage"
 
+    // For the list's rows, which reach the page through the list.
+    readonly property alias favouritesModel: favourites
+
     function openReader(itemId) {
         Navigator.push(Qt.resolvedUrl("ReaderPage.qml"), {
                            itemIds: [itemId],
@@ -115,14 +118,16 @@ Item {
         footer: Item { width: ListView.view.width; height: 24 }
 
         delegate: FavouriteRow {
+            id: row
+            // Qt 6.4's qmllint cannot follow this file's ids into a delegate: the page is
+            // reached, typed, through the list.
+            readonly property FavouritesPage page: ListView.view.parent as FavouritesPage
             x: 16
             width: ListView.view.width - 32
-            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-            bodyFamily: favourites.bodyFamily === "Amiri" ? Fonts.amiri : Fonts.scheherazade // qmllint disable unqualified
-            onOpen: page.openReader(itemId) // qmllint disable unqualified
+            bodyFamily: row.page.favouritesModel.bodyFamily === "Amiri" ? Fonts.amiri : Fonts.scheherazade
+            onOpen: row.page.openReader(itemId)
             onRemove: AppRoot.progress.toggleFavourite(itemId)
-            onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(index, ListView.Contain) // qmllint disable unqualified
+            onActiveFocusChanged: if (activeFocus) row.ListView.view.positionViewAtIndex(index, ListView.Contain)
         }
     }
 }

@@ -26,7 +26,7 @@ Rectangle {
             text: chip.text
             color: AppRoot.palette.accentColour
             font.family: Fonts.plex
-            font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontSmall
             font.weight: Font.DemiBold
             textFormat: Text.PlainText
             Accessible.ignored: true

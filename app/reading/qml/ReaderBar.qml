@@ -41,8 +41,8 @@ Rectangle {
                 objectName: "favouriteButton"
                 anchors.centerIn: parent
                 iconCode: bar.favourite ? IconSet.Favorite : IconSet.FavoriteBorder
-                label: bar.favourite ? (AppRoot.english ? "Saved" : "في المفضلة")
-                                     : (AppRoot.english ? "Favorite" : "المفضلة")
+                label: bar.favourite ? qsTr("Saved")
+                                     : qsTr("Favorite")
                 highlighted: bar.favourite
                 onClicked: bar.toggleFavourite()
             }
@@ -54,7 +54,7 @@ Rectangle {
                 objectName: "shareButton"
                 anchors.centerIn: parent
                 iconCode: IconSet.IosShare
-                label: AppRoot.english ? "Share" : "مشاركة"
+                label: qsTr("Share")
                 onClicked: bar.share()
             }
         }
@@ -77,7 +77,7 @@ Rectangle {
                 objectName: "copyButton"
                 anchors.centerIn: parent
                 iconCode: IconSet.ContentCopy
-                label: AppRoot.english ? "Copy" : "نسخ"
+                label: qsTr("Copy")
                 onClicked: bar.copy()
             }
         }
@@ -88,7 +88,7 @@ Rectangle {
                 objectName: "nextButton"
                 anchors.centerIn: parent
                 iconCode: IconSet.NavigateNext
-                label: AppRoot.english ? "Next" : "التالي"
+                label: qsTr("Next")
                 enabled: !bar.lastPage
                 onClicked: bar.next()
             }

@@ -75,7 +75,7 @@ Item {
                 objectName: "readerBack"
                 code: IconSet.ArrowBack
                 flipInRtl: true
-                label: AppRoot.english ? "Back" : "رجوع"
+                label: qsTr("Back")
                 onClicked: header.back()
             }
             Item {
@@ -101,7 +101,7 @@ Item {
                         text: header.title
                         color: "white"
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontBodyLarge
                         font.bold: true
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -113,7 +113,7 @@ Item {
             ReadingHeaderButton {
                 objectName: "readerHome"
                 code: IconSet.Home
-                label: AppRoot.english ? "Home" : "الرئيسية"
+                label: qsTr("Home")
                 onClicked: header.home()
             }
         }
@@ -160,7 +160,7 @@ Item {
                     color: ReaderText.pillTextColour(AppRoot.palette.headerGradientStart,
                                                      AppRoot.palette.headerGradientEnd)
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text

@@ -2,8 +2,9 @@ import QtQuick
 import Nuralin
 
 // The reader's pages, one remembrance card each, side by side in the reading
-// direction. Swipes snap to whole pages; the wheel and trackpad turn one page per
-// gesture. Only the shown card and its two neighbours are kept alive at rest (at
+// direction. Swipes snap to whole pages; a sideways wheel or touchpad swipe turns
+// one page per gesture, while a vertical wheel only scrolls the card and stops at
+// its ends. Only the shown card and its two neighbours are kept alive at rest (at
 // most four while a page turns), so long chapters cost no more than short ones.
 ListView {
     id: pager
@@ -16,7 +17,7 @@ ListView {
     property int settledIndex: startIndex
     property int targetIndex: startIndex
     readonly property bool rightToLeft: LayoutMirroring.enabled
-    // How the wheel turns pages: given the accumulated deltas, the step (-1, 0, 1).
+    // How a sideways wheel turns pages: given the accumulated deltas, the step (-1, 0, 1).
     property var wheelStep: function (dx, dy) { return 0 }
 
     signal settled(int index)
@@ -95,9 +96,9 @@ ListView {
             id: card
             anchors.fill: parent
             itemId: cell.modelData
-            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-            eveningMode: pager.eveningMode // qmllint disable unqualified
+            // Qt 6.4's qmllint cannot follow this file's ids into a delegate: the pager
+            // is reached, typed, through the list.
+            eveningMode: (cell.ListView.view as ReaderPager).eveningMode
         }
     }
 
@@ -123,9 +124,16 @@ ListView {
         onFinished: pager.settle(pager.targetIndex)
     }
 
+    // A vertical wheel the card has no more room for ends here: neither this list's
+    // own wheel scrolling nor anything behind it turns the page.
+    WheelHandler {
+        target: null
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+    }
     WheelHandler {
         id: wheel
         target: null
+        orientation: Qt.Horizontal
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         property real dx: 0
         property real dy: 0

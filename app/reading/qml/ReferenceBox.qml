@@ -9,8 +9,12 @@ Rectangle {
 
     required property DhikrCardModel card
     required property DhikrView dhikr
-    property real cardSize: 24
     property bool wordingsOpen: false
+
+    // The rows below are delegates: each gets its text and size from its model entry.
+    function sized(texts, size) {
+        return Array.from(texts, text => ({ text: text, size: size }))
+    }
 
     objectName: "referenceBox"
     Layout.fillWidth: true
@@ -55,14 +59,12 @@ Rectangle {
             visible: box.card.englishReferences
             spacing: 0
             Repeater {
-                model: box.card.englishReferences ? box.dhikr.takhreejEn : []
+                model: box.card.englishReferences ? box.sized(box.dhikr.takhreejEn, box.card.referenceEnglishSize) : []
                 SelectableText {
-                    required property string modelData
+                    required property var modelData
                     Layout.bottomMargin: 6
-                    plainText: modelData
-                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                    size: box.card.referenceEnglishSize // qmllint disable unqualified
+                    plainText: modelData.text
+                    size: modelData.size
                     interfaceText: false
                     lineFactor: 1.6
                     direction: "ltr"
@@ -85,12 +87,12 @@ Rectangle {
         }
 
         Repeater {
-            model: box.dhikr.takhreej
+            model: box.sized(box.dhikr.takhreej, box.card.referenceBodySize)
             SelectableText {
-                required property string modelData
+                required property var modelData
                 Layout.bottomMargin: 6
-                plainText: modelData
-                size: box.card.referenceBodySize // qmllint disable unqualified
+                plainText: modelData.text
+                size: modelData.size
                 interfaceText: false
                 lineFactor: 1.9
                 direction: AppRoot.english ? "ltr" : "rtl"
@@ -112,8 +114,8 @@ Rectangle {
             Accessible.checked: box.wordingsOpen
             Accessible.onToggleAction: clicked()
             onClicked: box.wordingsOpen = !box.wordingsOpen
-            Accessible.description: box.wordingsOpen ? (AppRoot.english ? "expanded" : "مفتوح")
-                                                     : (AppRoot.english ? "collapsed" : "مطوي")
+            Accessible.description: box.wordingsOpen ? qsTr("expanded")
+                                                     : qsTr("collapsed")
             RowLayout {
                 spacing: 8
                 CardText {
@@ -145,7 +147,12 @@ Rectangle {
             visible: box.wordingsOpen && box.dhikr.alfaz.length > 0
             spacing: 0
             Repeater {
-                model: box.wordingsOpen ? box.dhikr.alfaz : []
+                model: box.wordingsOpen ? Array.from(box.dhikr.alfaz).map(wording => ({
+                                                                  text: wording.text,
+                                                                  size: 0.72 * box.card.cardSize,
+                                                                  refs: box.sized(wording.refs, 0.9 * box.card.referenceBodySize)
+                                                              }))
+                                        : []
                 ColumnLayout {
                     id: wording
                     required property var modelData
@@ -153,15 +160,15 @@ Rectangle {
                     spacing: 0
                     CardDhikrText {
                         text: wording.modelData.text
-                        fontSize: 0.72 * box.cardSize // qmllint disable unqualified
+                        fontSize: wording.modelData.size
                         lineHeight: 1.95
                     }
                     Repeater {
                         model: wording.modelData.refs
                         SelectableText {
-                            required property string modelData
-                            plainText: modelData
-                            size: 0.9 * box.card.referenceBodySize // qmllint disable unqualified
+                            required property var modelData
+                            plainText: modelData.text
+                            size: modelData.size
                             interfaceText: false
                             lineFactor: 1.9
                             direction: AppRoot.english ? "ltr" : "rtl"

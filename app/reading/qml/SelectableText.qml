@@ -13,7 +13,7 @@ TextEdit {
     property string direction: ""
     property string family: Fonts.plex
     property bool interfaceText: true
-    readonly property real pixels: Math.max(1, Math.round(size * (interfaceText ? AppRoot.uiTextScale : 1)))
+    readonly property real pixels: Math.max(1, interfaceText ? Theme.scaled(size) : Math.round(size))
 
     function escaped(s) {
         return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")

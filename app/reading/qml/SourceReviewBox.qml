@@ -37,6 +37,12 @@ Rectangle {
                 id: row
                 required property var modelData
                 required property int index
+                readonly property string textDirection: modelData.direction === "page" ? (AppRoot.english ? "ltr" : "rtl")
+                                                                                      : modelData.direction
+                // The row runs in its text's direction, so the icon stays beside the text's
+                // start: an Arabic source in the English card keeps its icon at the right.
+                LayoutMirroring.enabled: textDirection === "rtl"
+                LayoutMirroring.childrenInherit: true
                 Layout.fillWidth: true
                 Layout.topMargin: index === 0 ? 6 : 0
                 Layout.bottomMargin: 4
@@ -52,8 +58,7 @@ Rectangle {
                     plainText: row.modelData.text
                     size: 12.5
                     lineFactor: 1.6
-                    direction: row.modelData.direction === "page" ? (AppRoot.english ? "ltr" : "rtl")
-                                                                  : row.modelData.direction
+                    direction: row.textDirection
                 }
             }
         }

@@ -36,7 +36,7 @@ Rectangle {
             text: chip.text
             color: chip.tint
             font.family: Fonts.plex
-            font.pixelSize: Math.round(12 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.DemiBold
             Accessible.ignored: true
         }

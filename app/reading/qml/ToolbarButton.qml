@@ -72,7 +72,7 @@ PressFeedback {
                     text: button.label
                     color: button.tint
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(10.5 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontMicro
                     font.weight: Font.DemiBold
                     horizontalAlignment: contentWidth > width ? Text.AlignLeft : Text.AlignHCenter
                     maximumLineCount: 1

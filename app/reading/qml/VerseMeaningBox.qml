@@ -45,7 +45,9 @@ Rectangle {
         }
 
         Repeater {
-            model: box.verses
+            // Each verse carries the sizes its delegate needs.
+            model: box.verses.map(v => ({ s: v.s, a: v.a, t: v.t, f: v.f,
+                                          size: 0.72 * box.cardSize, lineFactor: 0.9 * box.lineFactor }))
             ColumnLayout {
                 id: verse
                 required property var modelData
@@ -61,11 +63,9 @@ Rectangle {
                 CardText {
                     Layout.topMargin: 2
                     text: verse.modelData.t
-                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                    size: 0.72 * box.cardSize // qmllint disable unqualified
+                    size: verse.modelData.size
                     interfaceText: false
-                    lineFactor: 0.9 * box.lineFactor // qmllint disable unqualified
+                    lineFactor: verse.modelData.lineFactor
                 }
                 CardText {
                     Layout.topMargin: 4
