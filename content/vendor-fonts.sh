@@ -15,6 +15,8 @@ cp "$g/amiri-quran/400Regular/AmiriQuran_400Regular.ttf" "$fonts/AmiriQuran-Regu
 cp "$g/scheherazade-new/400Regular/ScheherazadeNew_400Regular.ttf" "$fonts/ScheherazadeNew-Regular.ttf"
 cp "$g/scheherazade-new/700Bold/ScheherazadeNew_700Bold.ttf" "$fonts/ScheherazadeNew-Bold.ttf"
 cp "$g/ibm-plex-sans-arabic/400Regular/IBMPlexSansArabic_400Regular.ttf" "$fonts/IBMPlexSansArabic-Regular.ttf"
+cp "$g/ibm-plex-sans-arabic/500Medium/IBMPlexSansArabic_500Medium.ttf" "$fonts/IBMPlexSansArabic-Medium.ttf"
+cp "$g/ibm-plex-sans-arabic/600SemiBold/IBMPlexSansArabic_600SemiBold.ttf" "$fonts/IBMPlexSansArabic-SemiBold.ttf"
 cp "$g/ibm-plex-sans-arabic/700Bold/IBMPlexSansArabic_700Bold.ttf" "$fonts/IBMPlexSansArabic-Bold.ttf"
 cp "$modules/material-icons/iconfont/material-icons-round.woff2" "$fonts/MaterialIconsRound-Regular.woff2"
 cp "$modules/material-icons/iconfont/material-icons-outlined.woff2" "$fonts/MaterialIconsOutlined-Regular.woff2"

@@ -1,5 +1,6 @@
 // nuralin_desktop: the program the user starts. It owns the process and the window's
 // frame; everything inside the window comes from the application module.
+#include "failurewindow.h"
 #include "hostwindow.h"
 #include "moduledigest.h"
 #include "modulecheck.h"
@@ -7,9 +8,12 @@
 #include "platform/runtimelayout.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibrary>
+#include <QPalette>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -22,10 +26,27 @@ using StartFunction = QQuickWindow *(*)(int, char **);
 
 namespace {
 
-int moduleFailure(const QString &path, const QString &reason)
+// Says why on standard error and, where there is a screen, in a window of the host's
+// own: a program started from a menu has nowhere else to say it. Returns the exit code.
+int moduleFailure(const RuntimeLayout &layout, StartFailure::Fault fault, const QString &path, const QString &reason)
 {
+    const QString nativePath = QDir::toNativeSeparators(path);
     std::fprintf(stderr, "nuralin: cannot load the application module %s: %s\n",
-                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
+                 qPrintable(nativePath), qPrintable(reason));
+    if (!FailureWindow::canShow())
+        return 1;
+    // The interface face, when the assets are there, draws the Arabic as the program does.
+    QFontDatabase::addApplicationFont(layout.assetDir + QStringLiteral("/fonts/IBMPlexSansArabic-Regular.ttf"));
+    QFontDatabase::addApplicationFont(layout.assetDir + QStringLiteral("/fonts/IBMPlexSansArabic-Bold.ttf"));
+    QFont face(QStringLiteral("IBM Plex Sans Arabic"));
+    QGuiApplication::setFont(face);
+    const bool systemDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    const StartFailure::Look look =
+            StartFailure::lookFrom(StartFailure::readPreferences(RuntimeLayout::configFolder()), systemDark);
+    QGuiApplication::setLayoutDirection(look.language == UiLanguage::Ar ? Qt::RightToLeft : Qt::LeftToRight);
+    FailureWindow window(StartFailure::messageFor(fault, nativePath, reason, look.language), look);
+    window.show();
+    QGuiApplication::exec();
     return 1;
 }
 
@@ -57,8 +78,11 @@ int main(int argc, char *argv[])
     const QString damage = modulePath == checkedEarly
             ? earlyCheck.get()
             : ModuleCheck::problem(modulePath, ModuleDigest::size, ModuleDigest::sha256Hex);
-    if (!damage.isEmpty())
-        return moduleFailure(modulePath, damage);
+    if (!damage.isEmpty()) {
+        const bool missing = !QFileInfo::exists(modulePath);
+        return moduleFailure(layout, missing ? StartFailure::Fault::ModuleMissing : StartFailure::Fault::ModuleDamaged,
+                             modulePath, damage);
+    }
     SingleInstance instance(RuntimeLayout::configFolder());
     switch (instance.claim(QCoreApplication::arguments().mid(1))) {
     case SingleInstance::Role::Running:
@@ -74,7 +98,7 @@ int main(int argc, char *argv[])
     module.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     auto start = reinterpret_cast<StartFunction>(module.resolve("nuralin_start"));
     if (!start)
-        return moduleFailure(modulePath, module.errorString());
+        return moduleFailure(layout, StartFailure::Fault::ModuleUnloadable, modulePath, module.errorString());
 
     QQuickWindow *window = start(argc, argv);
     if (!window)

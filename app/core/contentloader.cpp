@@ -18,7 +18,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr qsizetype digestSize = 32;
+
+ContentReadFault readFault(BoundedFile::Status status)
+{
+    switch (status) {
+    case BoundedFile::Read:
+    case BoundedFile::TooLarge:
+        return ContentReadFault::None;
+    case BoundedFile::Missing:
+        return ContentReadFault::Missing;
+    case BoundedFile::NotRegular:
+    case BoundedFile::Unreadable:
+        break;
+    }
+    return ContentReadFault::Unreadable;
 }
+} // namespace
 
 bool digestMatches(const QByteArray &data, const QByteArray &expectedDigest32)
 {
@@ -109,6 +124,7 @@ QFuture<ContentLoadResult> ContentLoader::load()
         if (!file.ok()) {
             ContentLoadResult failed;
             failed.error = u"cannot read %1: %2"_s.arg(path, file.reason);
+            failed.readFault = readFault(file.status);
             qCWarning(lcStartup, "%s", qPrintable(failed.error));
             return failed;
         }

@@ -12,10 +12,16 @@
 // takes its Saheeh International text from there), shown in its source line.
 inline constexpr char quranEnPublisherSite[] = "tanzil.net";
 
+// What kept the content file from being read at all. A file that was read and then
+// failed its digest or its schema is a modified copy, not a read fault; so is one
+// larger than the file that was built.
+enum class ContentReadFault { None, Missing, Unreadable };
+
 struct ContentLoadResult
 {
     std::shared_ptr<const BookContent> content; // null when the file could not be read or decoded
     bool digestOk = false;
+    ContentReadFault readFault = ContentReadFault::None;
     QString error; // what went wrong and where, e.g. "chapters[3].items[2].text: expected a string"
 };
 
@@ -50,6 +56,7 @@ public:
     ContentLoader &operator=(const ContentLoader &) = delete;
 
     QFuture<ContentLoadResult> load();
+    const QString &filePath() const { return m_filePath; }
 
 private:
     QString m_filePath;

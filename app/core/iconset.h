@@ -55,6 +55,7 @@ public:
         NotificationsOff = 0xE7F6,
         RecordVoiceOverOutlined = 0xF2F3,
         Refresh = 0xE5D5,
+        ScatterPlot = 0xE268,
         Search = 0xE8B6,
         Settings = 0xE8B8,
         SkipNext = 0xE044,
@@ -67,6 +68,7 @@ public:
         Vibration = 0xE62D,
         Visibility = 0xE8F4,
         VolumeUp = 0xE050,
+        Warning = 0xE002,
         WaterDrop = 0xE798,
     };
     Q_ENUM(Name)

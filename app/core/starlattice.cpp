@@ -63,20 +63,30 @@ void StarLattice::setBottomRadius(qreal r)
     update();
 }
 
+void StarLattice::setLeftToRight(bool on)
+{
+    if (on == m_leftToRight)
+        return;
+    m_leftToRight = on;
+    emit leftToRightChanged();
+    update();
+}
+
 void StarLattice::paint(QPainter *painter)
 {
-    paintBackdrop(painter, size(), m_start, m_end, m_radius);
+    paintBackdrop(painter, size(), m_start, m_end, m_radius, m_leftToRight);
 }
 
 void StarLattice::paintBackdrop(QPainter *painter, const QSizeF &size, const QColor &start,
-                                const QColor &end, qreal bottomRadius)
+                                const QColor &end, qreal bottomRadius, bool leftToRight)
 {
     if (size.isEmpty())
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = backdropShape(size, bottomRadius);
-    QLinearGradient gradient(QPointF(size.width(), 0), QPointF(0, size.height()));
+    QLinearGradient gradient = leftToRight ? QLinearGradient(QPointF(0, 0), QPointF(size.width(), size.height()))
+                                           : QLinearGradient(QPointF(size.width(), 0), QPointF(0, size.height()));
     gradient.setColorAt(0, start);
     gradient.setColorAt(1, end);
     painter->fillPath(shape, gradient);

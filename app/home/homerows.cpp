@@ -1,5 +1,7 @@
 #include "home/homerows.h"
 
+#include "core/uitext.h"
+
 HomeRows::HomeRows(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -68,9 +70,10 @@ QVariant HomeRows::data(const QModelIndex &index, int role) const
     switch (role) {
     case TilesRole: {
         QVariantList tiles;
+        const UiLanguage language = m_english ? UiLanguage::En : UiLanguage::Ar;
         for (const Collection *c : row.members) {
             const bool now = m_section == Daily && !m_period.isEmpty() && c->key == m_period;
-            const QString badge = now ? (m_english ? QStringLiteral("Now") : QStringLiteral("الآن")) : QString();
+            const QString badge = now ? uiText(language, "HomeRows", QT_TRANSLATE_NOOP("HomeRows", "Now")) : QString();
             tiles.append(tileData(*c, m_english, badge));
         }
         return tiles;
@@ -99,7 +102,8 @@ QVariantMap HomeRows::tileData(const Collection &collection, bool english, const
     tile.insert(QStringLiteral("sceneKey"), collection.sceneKey);
     tile.insert(QStringLiteral("eveningMode"), collection.eveningMode);
     tile.insert(QStringLiteral("accessibleName"),
-                collection.title(language) + QStringLiteral("، ") + collection.subtitle(language));
+                uiText(language, "HomeRows", QT_TRANSLATE_NOOP("HomeRows", "%1, %2"))
+                        .arg(collection.title(language), collection.subtitle(language)));
     tile.insert(QStringLiteral("badge"), badge);
     switch (target) {
     case TileTarget::Chapter:

@@ -9,6 +9,8 @@
 #include "core/uitext.h"
 #include "library/assetbundle.h"
 #include "platform/systemappearance.h"
+
+#include <QDir>
 #include "reading/counterfeedback.h"
 #include "reading/dhikrsharing.h"
 
@@ -118,6 +120,12 @@ void AppRoot::setUpdates(UpdateController *updates)
 QString AppRoot::downloadUrl() const
 {
     return QString::fromUtf8(BuildConfig::downloadUrl);
+}
+
+void AppRoot::setContentReadFault(ContentReadFault fault, const QString &path)
+{
+    m_contentReadFault = fault;
+    m_contentPath = QDir::toNativeSeparators(path);
 }
 
 qreal AppRoot::clampUiTextScale(qreal platformScale)

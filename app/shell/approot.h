@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/bookhandle.h"
+#include "core/contentloader.h"
 #include "core/progressstore.h"
 #include "core/savenotice.h"
 #include "core/settingsstore.h"
@@ -47,6 +48,11 @@ class AppRoot : public QObject
     Q_PROPERTY(BookHandle *book READ book CONSTANT)
     Q_PROPERTY(bool contentOk READ contentOk CONSTANT)
     Q_PROPERTY(QString downloadUrl READ downloadUrl CONSTANT)
+    // When the content file could not even be read, the error screen names the fault and
+    // where the file should be; a file that was read and failed its check sets neither.
+    Q_PROPERTY(bool contentMissing READ contentMissing CONSTANT)
+    Q_PROPERTY(bool contentUnreadable READ contentUnreadable CONSTANT)
+    Q_PROPERTY(QString contentPath READ contentPath CONSTANT)
     Q_PROPERTY(UpdateController *updates READ updates NOTIFY updatesChanged)
     // Schedules the daily reminders; null until the entry point hands it over.
     Q_PROPERTY(ReminderScheduler *reminders READ reminders NOTIFY remindersChanged)
@@ -87,6 +93,10 @@ public:
     void setWindowCovered(bool covered);
     bool contentOk() const { return m_contentOk; }
     QString downloadUrl() const;
+    void setContentReadFault(ContentReadFault fault, const QString &path);
+    bool contentMissing() const { return m_contentReadFault == ContentReadFault::Missing; }
+    bool contentUnreadable() const { return m_contentReadFault == ContentReadFault::Unreadable; }
+    QString contentPath() const { return m_contentPath; }
     UpdateController *updates() const { return m_updates; }
     // The one update controller, which the banner and the updates row observe.
     void setUpdates(UpdateController *updates);
@@ -126,6 +136,8 @@ private:
     std::shared_ptr<const BookContent> m_content;
     BookHandle *m_book = nullptr;
     bool m_contentOk = false;
+    ContentReadFault m_contentReadFault = ContentReadFault::None;
+    QString m_contentPath;
     bool m_english = false;
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;

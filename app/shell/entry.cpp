@@ -155,6 +155,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     root->provide({program->feedback.get(), program->sharing.get(), program->assets.get()});
     root->attach(&program->settings, &program->progress, platform.appearance.get(),
                  program->startup->contentResult().content, program->startup->contentOk());
+    root->setContentReadFault(program->startup->contentResult().readFault, program->content->filePath());
     root->setUpdates(program->updates.get());
     root->setReminders(program->reminders.get());
     if (program->startup->contentOk()) {

@@ -14,6 +14,8 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace ContentFixtures;
 
+Q_DECLARE_METATYPE(ContentReadFault)
+
 class TestContentLoader : public QObject
 {
     Q_OBJECT
@@ -236,6 +238,8 @@ void TestContentLoader::loaderReportsDigestAndContent()
     QCOMPARE(result.digestOk, digestOk);
     QCOMPARE(bool(result.content), parses);
     QCOMPARE(result.error.isEmpty(), parses);
+    // A file that was read is never reported missing or unreadable, whatever it holds.
+    QCOMPARE(result.readFault, ContentReadFault::None);
     if (parses)
         QCOMPARE(result.content->chapters.size(), 1);
 }
@@ -266,13 +270,16 @@ void TestContentLoader::loaderReadsOnlyOnce()
 void TestContentLoader::loaderReportsUnreadableFile_data()
 {
     QTest::addColumn<QString>("relativePath");
-    QTest::newRow("missing file") << u"absent.json"_s;
-    QTest::newRow("a folder") << u"folder"_s;
+    QTest::addColumn<ContentReadFault>("fault");
+    QTest::newRow("missing file") << u"absent.json"_s << ContentReadFault::Missing;
+    QTest::newRow("in a missing folder") << u"absent/content.json"_s << ContentReadFault::Missing;
+    QTest::newRow("a folder") << u"folder"_s << ContentReadFault::Unreadable;
 }
 
 void TestContentLoader::loaderReportsUnreadableFile()
 {
     QFETCH(QString, relativePath);
+    QFETCH(ContentReadFault, fault);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("folder"));
@@ -283,6 +290,7 @@ void TestContentLoader::loaderReportsUnreadableFile()
     QVERIFY(!result.content);
     QVERIFY(!result.digestOk);
     QVERIFY2(result.error.startsWith(u"cannot read "_s + path), qPrintable(result.error));
+    QCOMPARE(result.readFault, fault);
 }
 
 void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap_data()
@@ -290,14 +298,18 @@ void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("error"); // empty: the file is read
+    // Larger than the built file is a modified copy; what is no file cannot be read.
+    QTest::addColumn<ContentReadFault>("fault");
 
     const qint64 cap = bytesOf(minimalRoot()).size();
-    QTest::newRow("exactly the cap") << u"file"_s << cap << QString();
-    QTest::newRow("one byte over the cap") << u"file"_s << cap + 1 << u"larger than %1 bytes"_s.arg(cap);
-    QTest::newRow("a gigabyte, sparse") << u"file"_s << (qint64(1) << 30) << u"larger than %1 bytes"_s.arg(cap);
-    QTest::newRow("link to /dev/zero") << u"/dev/zero"_s << qint64(0) << u"not a regular file"_s;
-    QTest::newRow("link to /dev/urandom") << u"/dev/urandom"_s << qint64(0) << u"not a regular file"_s;
-    QTest::newRow("fifo with no writer") << u"fifo"_s << qint64(0) << u"not a regular file"_s;
+    const auto none = ContentReadFault::None;
+    const auto unreadable = ContentReadFault::Unreadable;
+    QTest::newRow("exactly the cap") << u"file"_s << cap << QString() << none;
+    QTest::newRow("one byte over the cap") << u"file"_s << cap + 1 << u"larger than %1 bytes"_s.arg(cap) << none;
+    QTest::newRow("a gigabyte, sparse") << u"file"_s << (qint64(1) << 30) << u"larger than %1 bytes"_s.arg(cap) << none;
+    QTest::newRow("link to /dev/zero") << u"/dev/zero"_s << qint64(0) << u"not a regular file"_s << unreadable;
+    QTest::newRow("link to /dev/urandom") << u"/dev/urandom"_s << qint64(0) << u"not a regular file"_s << unreadable;
+    QTest::newRow("fifo with no writer") << u"fifo"_s << qint64(0) << u"not a regular file"_s << unreadable;
 }
 
 void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap()
@@ -306,6 +318,7 @@ void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap()
     QFETCH(QString, kind);
     QFETCH(qint64, size);
     QFETCH(QString, error);
+    QFETCH(ContentReadFault, fault);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -339,6 +352,7 @@ void TestContentLoader::loaderReadsOnlyARegularFileWithinTheCap()
         QVERIFY(!result.digestOk);
         QCOMPARE(result.error, u"cannot read %1: %2"_s.arg(path, error));
     }
+    QCOMPARE(result.readFault, fault);
 #else
     QSKIP("FIFOs and device links are Unix things");
 #endif

@@ -18,6 +18,7 @@ private slots:
     void mapping_data();
     void mapping();
     void vendoredFontsResolve();
+    void interfaceWeightsHaveTheirOwnFaces();
     void unreadableFilesAreSkipped();
     void interfaceFiles_data();
     void interfaceFiles();
@@ -113,6 +114,25 @@ void TestFonts::vendoredFontsResolve()
     }
 }
 
+// Texts set at 500 and 600 draw in the face's Medium and SemiBold, not in the Regular or
+// Bold beside them (which is what a missing file would give, silently).
+void TestFonts::interfaceWeightsHaveTheirOwnFaces()
+{
+    const QStringList declared =
+            registerFonts(QStringLiteral(NURALIN_SOURCE_DIR "/assets/fonts"), FontFiles::Interface);
+    const QString family = mapFontFamilies(declared, {}).plex;
+    QCOMPARE(family, QStringLiteral("IBM Plex Sans Arabic"));
+    QStringList styles;
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        QFont font(family);
+        font.setWeight(weight);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), family);
+        styles.append(info.styleName());
+    }
+    QCOMPARE(styles, QStringList({"Regular", "Medium", "SemiBold", "Bold"}));
+}
+
 void TestFonts::unreadableFilesAreSkipped()
 {
     QTemporaryDir dir;
@@ -154,19 +174,24 @@ void TestFonts::interfaceFaceAnswersForTheOthers()
 {
     const QString folder = QStringLiteral(NURALIN_SOURCE_DIR "/assets/fonts");
     const QStringList first = registerFonts(folder, FontFiles::Interface);
-    QCOMPARE(first, QStringList{QStringLiteral("IBM Plex Sans Arabic")});
+    // Medium and SemiBold also declare a family named with their weight.
+    QVERIFY(first.contains(QStringLiteral("IBM Plex Sans Arabic")));
+    for (const QString &family : first)
+        QCOMPARE(fontRoleOf(family), std::optional(FontRole::Plex));
+    const QString face = mapFontFamilies(first, {}).plex;
+    QCOMPARE(face, QStringLiteral("IBM Plex Sans Arabic"));
     const QStringList rest = registerFonts(folder, FontFiles::Others);
     QVERIFY(!rest.isEmpty());
     QVERIFY(!rest.contains(QStringLiteral("IBM Plex Sans Arabic")));
     QVERIFY(rest.contains(QStringLiteral("Amiri")));
 
     const QFont before = QGuiApplication::font();
-    preferInterfaceFamily(first.constFirst());
-    QCOMPARE(QFontInfo(QFont()).family(), first.constFirst());
+    preferInterfaceFamily(face);
+    QCOMPARE(QFontInfo(QFont()).family(), face);
     QCOMPARE(QGuiApplication::font().pointSizeF(), before.pointSizeF());
     for (const QString &asked : {QStringLiteral("Roboto"), QStringLiteral("Noto")}) {
         if (!QFontDatabase::hasFamily(asked))
-            QCOMPARE(QFontInfo(QFont(asked)).family(), first.constFirst());
+            QCOMPARE(QFontInfo(QFont(asked)).family(), face);
     }
     QGuiApplication::setFont(before);
     QFont::removeSubstitutions(QStringLiteral("Roboto"));

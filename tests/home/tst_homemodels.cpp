@@ -92,7 +92,7 @@ void TestHomeModels::tilesFollowTheLanguage()
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
     QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 12);
     QCOMPARE(tileValues(rows, "title").at(0), QString("Sleep+Tahajjud"));
-    QCOMPARE(tileValues(rows, "accessibleName").at(3), QString("Ruqyah، Ruqyah & visiting sick"));
+    QCOMPARE(tileValues(rows, "accessibleName").at(3), QString("Ruqyah, Ruqyah & visiting sick"));
 }
 
 void TestHomeModels::dailyBadgeFollowsThePeriod_data()

@@ -80,7 +80,7 @@ void TestHomePage::tabVisitsEveryTileInOrder()
     for (const Collection &c : builtInCollections()) {
         expected << "tile_" + c.key;
         const UiLanguage l = english ? UiLanguage::En : UiLanguage::Ar;
-        labels << c.title(l) + QStringLiteral("، ") + c.subtitle(l);
+        labels << (english ? QStringLiteral("%1, %2") : QStringLiteral("%1، %2")).arg(c.title(l), c.subtitle(l));
     }
     QCOMPARE(tabChain(int(expected.size())), expected);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The host must end with exit code 1, without a dialog, when its module is missing.
+# The host must end with exit code 1 when its module is missing; with no screen
+# (offscreen) it shows no window and waits for nobody.
 set -u
 exe="$1"
 dir="$(mktemp -d)"

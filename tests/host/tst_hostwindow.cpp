@@ -1,6 +1,10 @@
 #include "hostwindow.h"
+#include "startfailure.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(UiLanguage)
+Q_DECLARE_METATYPE(StartFailure::Fault)
 
 class TestHostWindow : public QObject
 {
@@ -54,6 +58,73 @@ private slots:
         QFETCH(QString, area);
         QFETCH(bool, expected);
         QCOMPARE(HostWindow::isColourModeChange(area), expected);
+    }
+
+    // The failure window speaks the language and wears the look the user chose; a file
+    // that says nothing usable leaves Arabic and the system's light or dark.
+    void failureLook_data()
+    {
+        QTest::addColumn<QByteArray>("preferences");
+        QTest::addColumn<bool>("systemDark");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("no file") << QByteArray() << false << UiLanguage::Ar << false;
+        QTest::newRow("no file, dark system") << QByteArray() << true << UiLanguage::Ar << true;
+        QTest::newRow("english, night") << QByteArray(R"({"lang":"en","theme":2})") << false << UiLanguage::En << true;
+        QTest::newRow("arabic, black") << QByteArray(R"({"lang":"ar","theme":3})") << false << UiLanguage::Ar << true;
+        QTest::newRow("day on a dark system") << QByteArray(R"({"theme":1})") << true << UiLanguage::Ar << false;
+        QTest::newRow("system theme follows it") << QByteArray(R"({"lang":"en","theme":0})") << true << UiLanguage::En << true;
+        QTest::newRow("not JSON") << QByteArray("{\"lang\":\"en\"") << false << UiLanguage::Ar << false;
+    }
+    void failureLook()
+    {
+        QFETCH(QByteArray, preferences);
+        QFETCH(bool, systemDark);
+        QFETCH(UiLanguage, language);
+        QFETCH(bool, dark);
+        const StartFailure::Look look = StartFailure::lookFrom(preferences, systemDark);
+        QCOMPARE(look.language, language);
+        QCOMPARE(look.dark, dark);
+    }
+
+    // The host carries the Arabic for its window: the module that holds every other
+    // text is what may be missing.
+    void failureMessage_data()
+    {
+        QTest::addColumn<StartFailure::Fault>("fault");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("detail");
+        const QString en = QStringLiteral("Nuralin cannot start");
+        const QString ar = QStringLiteral("تعذّر تشغيل نورالين");
+        const QString isolatedDetail = QChar(0x2066) + QStringLiteral("12 bytes where the build made 34") + QChar(0x2069);
+        QTest::newRow("missing, English") << StartFailure::Fault::ModuleMissing << UiLanguage::En << en
+                                          << "The program's main module is missing." << QString();
+        QTest::newRow("damaged, English") << StartFailure::Fault::ModuleDamaged << UiLanguage::En << en
+                                          << "The program's main module is damaged or incomplete." << isolatedDetail;
+        QTest::newRow("missing, Arabic") << StartFailure::Fault::ModuleMissing << UiLanguage::Ar << ar
+                                         << "الوحدة الرئيسية للبرنامج مفقودة." << QString();
+        QTest::newRow("unloadable, Arabic") << StartFailure::Fault::ModuleUnloadable << UiLanguage::Ar << ar
+                                            << "تعذّر تحميل الوحدة الرئيسية للبرنامج." << isolatedDetail;
+    }
+    void failureMessage()
+    {
+        QFETCH(StartFailure::Fault, fault);
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, title);
+        QFETCH(QString, reason);
+        QFETCH(QString, detail);
+        const QString path = QStringLiteral("/usr/lib/nuralin/libnuralin_app.so");
+        const StartFailure::Message m =
+                StartFailure::messageFor(fault, path, QStringLiteral("12 bytes where the build made 34"), language);
+        QCOMPARE(m.title, title);
+        QCOMPARE(m.reason, reason);
+        QCOMPARE(m.detail, detail);
+        // The path is named whole, kept left to right inside an Arabic line.
+        QVERIFY2(m.place.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(m.place));
+        QVERIFY(!m.advice.isEmpty());
+        QVERIFY(!m.close.isEmpty());
     }
 };
 

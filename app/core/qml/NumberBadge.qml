@@ -13,7 +13,7 @@ Item {
     implicitHeight: size
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: done ? (AppRoot.english ? "Completed" : "مكتمل") : digits.text
+    Accessible.name: done ? qsTr("Completed") : digits.text
 
     NumberBadgeItem {
         anchors.fill: parent

@@ -17,6 +17,7 @@ Item {
         startColour: AppRoot.palette.headerGradientStart
         endColour: AppRoot.palette.headerGradientEnd
         bottomRadius: 30
+        leftToRight: !LayoutMirroring.enabled
     }
 
     ColumnLayout {

@@ -39,7 +39,7 @@ Item {
             text: heading.title
             color: AppRoot.palette.text
             font.family: Fonts.plex
-            font.pixelSize: Math.round(17 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontHeading
             font.bold: true
             horizontalAlignment: Text.AlignLeft // the start edge once mirrored
             wrapMode: Text.Wrap

@@ -11,7 +11,7 @@ PressFeedback {
     property string chapterTitle
     property string countText
 
-    text: chapterTitle + (AppRoot.english ? ", " : "، ") + countText
+    text: qsTr("%1, %2").arg(chapterTitle).arg(countText)
     background: Rectangle {
         objectName: "focusRing"
         visible: row.visualFocus
@@ -43,7 +43,7 @@ PressFeedback {
                     Layout.fillWidth: true
                     text: row.chapterTitle
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSubtitle
                     font.bold: true
                     color: AppRoot.palette.text
                     wrapMode: Text.Wrap
@@ -54,7 +54,7 @@ PressFeedback {
                     Layout.fillWidth: true
                     text: row.countText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     color: AppRoot.palette.mutedText
                     horizontalAlignment: Text.AlignLeft
                     Accessible.ignored: true

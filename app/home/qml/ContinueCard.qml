@@ -29,8 +29,7 @@ Item {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.topMargin: 16
-        text: (AppRoot.english ? "Continue where you left off" : "أكمل من حيث توقفت")
-              + (AppRoot.english ? ", " : "، ") + card.line
+        text: qsTr("Continue where you left off, %1").arg(card.line)
         onClicked: card.opened()
         background: Rectangle {
             visible: button.visualFocus
@@ -61,9 +60,9 @@ Item {
                     spacing: 2
                     Text {
                         Layout.fillWidth: true
-                        text: AppRoot.english ? "Continue where you left off" : "أكمل من حيث توقفت"
+                        text: qsTr("Continue where you left off")
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontSubtitle
                         font.bold: true
                         color: AppRoot.palette.text
                         horizontalAlignment: Text.AlignLeft
@@ -75,7 +74,7 @@ Item {
                         Layout.fillWidth: true
                         text: card.line
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontBody
                         color: AppRoot.palette.mutedText
                         horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight

@@ -24,9 +24,9 @@ Item {
             spacing: 0
             Text {
                 Layout.fillWidth: true
-                text: AppRoot.english ? "DALMEER" : "دَالْمِير"
+                text: qsTr("DALMEER")
                 font.family: Fonts.amiri
-                font.pixelSize: Math.round(34 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontDisplayLarge
                 font.bold: true
                 color: "white"
                 lineHeightMode: Text.FixedHeight
@@ -40,9 +40,9 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
-                text: AppRoot.english ? "From Quran & Sunnah" : "من أذكار الكتاب والسنة • نُورَالِين"
+                text: qsTr("From Quran & Sunnah")
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontBody
                 color: AppRoot.palette.headerMutedInk
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -53,7 +53,7 @@ Item {
             objectName: "settingsButton"
             iconCode: IconSet.Settings
             iconSize: 26
-            tip: AppRoot.english ? "Settings" : "الإعدادات"
+            tip: qsTr("Settings")
             onClicked: Navigator.push(Qt.resolvedUrl("SettingsScreen.qml"), {})
             onActiveFocusChanged: if (activeFocus) header.focusTaken(this)
         }
@@ -61,7 +61,7 @@ Item {
             objectName: "searchButton"
             iconCode: IconSet.Search
             iconSize: 28
-            tip: AppRoot.english ? "Search" : "بحث"
+            tip: qsTr("Search")
             onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
             onActiveFocusChanged: if (activeFocus) header.focusTaken(this)
         }

@@ -112,7 +112,7 @@ Item {
 
             SectionHeading {
                 Layout.fillWidth: true
-                title: AppRoot.english ? "Daily Adhkar" : "أذكار اليوم"
+                title: qsTr("Daily Adhkar")
             }
 
             Repeater {
@@ -140,7 +140,7 @@ Item {
 
             SectionHeading {
                 Layout.fillWidth: true
-                title: AppRoot.english ? "Chapters" : "الأبواب"
+                title: qsTr("Chapters")
             }
 
             // The grid lies below the fold: it is built once the first frame is out, so the

@@ -8,15 +8,6 @@ Item {
     id: page
     objectName: "indexPage"
 
-    function openChapter(number) {
-        Navigator.push(Qt.resolvedUrl("ChapterPage.qml"), {
-            chapterNumber: number,
-            eveningMode: false,
-            sceneKey: "",
-            title: ""
-        })
-    }
-
     ListView {
         id: list
         objectName: "chapterList"
@@ -52,9 +43,9 @@ Item {
                         spacing: 0
                         Text {
                             Layout.fillWidth: true
-                            text: AppRoot.english ? "Index of Chapters" : "فهرس الأبواب"
+                            text: qsTr("Index of Chapters")
                             font.family: Fonts.amiri
-                            font.pixelSize: Math.round(32 * AppRoot.uiTextScale)
+                            font.pixelSize: Theme.fontDisplay
                             font.bold: true
                             color: "white"
                             elide: Text.ElideRight
@@ -66,7 +57,7 @@ Item {
                             objectName: "indexSearchButton"
                             iconCode: IconSet.Search
                             iconSize: 28
-                            tip: AppRoot.english ? "Search" : "بحث"
+                            tip: qsTr("Search")
                             onClicked: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
                         }
                     }
@@ -87,9 +78,12 @@ Item {
             position: index + 1
             chapterTitle: title
             countText: countLine
-            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-            onClicked: page.openChapter(number) // qmllint disable unqualified
+            onClicked: Navigator.push(Qt.resolvedUrl("ChapterPage.qml"), {
+                chapterNumber: number,
+                eveningMode: false,
+                sceneKey: "",
+                title: ""
+            })
         }
     }
 }

@@ -32,7 +32,7 @@ Column {
             rightAligned: LayoutMirroring.enabled
             font.family: Fonts.amiri
             font.bold: true
-            font.pixelSize: Math.round((column.compact ? 19 : 25) * AppRoot.uiTextScale)
+            font.pixelSize: Theme.scaled(column.compact ? 19 : 25)
             lineHeight: 1.3
             maximumLineCount: 2
             color: column.lightText ? "white" : "#14201C"
@@ -52,10 +52,10 @@ Column {
         width: column.width
         text: column.collection.subtitle || ""
         font.family: Fonts.plex
-        font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+        font.pixelSize: Theme.fontSmall
         font.weight: 500
         lineHeightMode: Text.FixedHeight
-        lineHeight: Math.round(13 * 1.5 * AppRoot.uiTextScale)
+        lineHeight: Theme.scaled(13 * 1.5)
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -84,7 +84,7 @@ Column {
             anchors.centerIn: parent
             text: column.collection.badge || ""
             font.family: Fonts.plex
-            font.pixelSize: Math.round(12 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontCaption
             font.weight: 600
             color: column.darkTheme ? "white" : "#14201C"
             Accessible.ignored: true

@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Nuralin
 
 // Replaces the whole program when the content file failed verification. No controls:
-// the only way out is closing the window.
+// the only way out is closing the window. Its heading and message are Arabic in every
+// interface language; a file that could not be read at all adds a line, in the
+// interface's language, naming the fault and where the file should be.
 Rectangle {
     id: screen
     color: "#07231E"
@@ -15,13 +17,11 @@ Rectangle {
         width: parent.width - 64
         spacing: 0
 
-        Text {
+        Icon {
             Layout.alignment: Qt.AlignHCenter
-            text: "\ue002" // warning
-            font.family: Fonts.iconsRound
-            font.pixelSize: 72
+            code: IconSet.Warning
+            size: 72
             color: "#D4A84A"
-            Accessible.ignored: true
         }
         Item { Layout.preferredHeight: 20 }
         Text {
@@ -48,6 +48,24 @@ Rectangle {
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(1.8 * font.pixelSize)
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "contentFaultLine"
+            // The path runs left to right inside either language's line.
+            readonly property string place: "\u2066" + AppRoot.contentPath + "\u2069"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            visible: text !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: AppRoot.contentMissing ? qsTr("The book file is missing:\n%1").arg(place)
+                : AppRoot.contentUnreadable ? qsTr("The book file cannot be read:\n%1").arg(place)
+                : ""
+            color: "#D4A84A"
+            font.family: Fonts.plex
+            font.pixelSize: 14
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -89,17 +89,10 @@ Item {
         onActivatedAmbiguously: activated()
     }
 
-    Repeater {
-        model: 5
-        Item {
-            id: tabKey
-            required property int index
-            Shortcut {
-                sequence: "Ctrl+" + (tabKey.index + 1)
-                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                onActivated: shell.selectTab(tabKey.index) // qmllint disable unqualified
-            }
-        }
-    }
+    // Ctrl+1 … Ctrl+5 choose the tabs in the bar's order.
+    Shortcut { sequence: "Ctrl+1"; onActivated: shell.selectTab(0) }
+    Shortcut { sequence: "Ctrl+2"; onActivated: shell.selectTab(1) }
+    Shortcut { sequence: "Ctrl+3"; onActivated: shell.selectTab(2) }
+    Shortcut { sequence: "Ctrl+4"; onActivated: shell.selectTab(3) }
+    Shortcut { sequence: "Ctrl+5"; onActivated: shell.selectTab(4) }
 }

@@ -24,7 +24,7 @@ ApplicationWindow {
     Material.background: AppRoot.palette.background
     Material.foreground: AppRoot.palette.text
     font.family: Fonts.plex
-    font.pixelSize: 14 * AppRoot.uiTextScale
+    font.pixelSize: Theme.fontBody
 
     // Tab walks every row of a list, and what takes the focus is scrolled into view.
     Component.onCompleted: KeyboardFocus.follow(window)

@@ -13,14 +13,6 @@ Rectangle {
     color: AppRoot.palette.surface
     Accessible.role: Accessible.PageTabList
 
-    readonly property var tabs: [
-        { en: "Home", ar: "الرئيسية", outlined: "\ue88a", filled: "\ue88a" },
-        { en: "Index", ar: "الفهرس", outlined: "\uea19", filled: "\uea19" },
-        { en: "Tasbeeh", ar: "المسبحة", outlined: "\ue268", filled: "\ue268" },
-        { en: "Articles", ar: "مقالات", outlined: "\uef42", filled: "\uef42" },
-        { en: "Favorites", ar: "المفضلة", outlined: "\ue87e", filled: "\ue87d" }
-    ]
-
     // Shadow cast upwards onto the page.
     Rectangle {
         anchors.bottom: parent.top
@@ -40,21 +32,51 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         spacing: 0
-        Repeater {
-            model: bar.tabs
-            NavigationButton {
-                required property var modelData
-                required property int index
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                label: AppRoot.english ? modelData.en : modelData.ar
-                glyph: selected ? modelData.filled : modelData.outlined
-                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                selected: bar.currentIndex === index // qmllint disable unqualified
-                objectName: "tab" + index
-                onClicked: bar.selected(index) // qmllint disable unqualified
-            }
+        NavigationButton {
+            objectName: "tab0"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            label: qsTr("Home")
+            glyph: IconSet.glyph(IconSet.Home)
+            selected: bar.currentIndex === 0
+            onClicked: bar.selected(0)
+        }
+        NavigationButton {
+            objectName: "tab1"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            label: qsTr("Index")
+            glyph: IconSet.glyph(IconSet.MenuBook)
+            selected: bar.currentIndex === 1
+            onClicked: bar.selected(1)
+        }
+        NavigationButton {
+            objectName: "tab2"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            label: qsTr("Tasbeeh")
+            glyph: IconSet.glyph(IconSet.ScatterPlot)
+            selected: bar.currentIndex === 2
+            onClicked: bar.selected(2)
+        }
+        NavigationButton {
+            objectName: "tab3"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            label: qsTr("Articles")
+            glyph: IconSet.glyph(IconSet.Article)
+            selected: bar.currentIndex === 3
+            onClicked: bar.selected(3)
+        }
+        NavigationButton {
+            objectName: "tab4"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            label: qsTr("Favorites")
+            // The outline while another tab is shown, the filled heart on its own.
+            glyph: IconSet.glyph(selected ? IconSet.Favorite : IconSet.FavoriteBorder)
+            selected: bar.currentIndex === 4
+            onClicked: bar.selected(4)
         }
     }
 }

@@ -41,7 +41,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: button.label
             font.family: Fonts.plex
-            font.pixelSize: Math.round(12.5 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontLabel
             font.weight: 600
             color: AppRoot.palette.text
         }

@@ -44,7 +44,7 @@ PressFeedback {
                 textFormat: Text.PlainText
                 color: AppRoot.palette.chipLabel
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontBody
                 font.weight: 600
                 Accessible.ignored: true
             }

@@ -47,7 +47,7 @@ Item {
             text: row.title
             color: AppRoot.palette.text
             font.family: Fonts.plex
-            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: 600
             Accessible.ignored: true
         }
@@ -105,16 +105,15 @@ Item {
                     color: AppRoot.palette.sliderActive
                 }
                 Repeater {
-                    model: row.divisions + 1
+                    // Each tick's place along the track, 0 to 1.
+                    model: Array.from({ length: row.divisions + 1 }, (_, i) => i / row.divisions)
                     Rectangle {
-                        required property int index
+                        required property real modelData
                         width: 2
                         height: 2
                         radius: 1
                         y: 1
-                        // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                        // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                        x: index / row.divisions * (parent.width - 2) // qmllint disable unqualified
+                        x: modelData * (parent.width - 2)
                         color: AppRoot.palette.onAccent
                         opacity: 0.6
                     }
@@ -151,7 +150,7 @@ Item {
                     text: row.valueText
                     color: AppRoot.palette.onAccent
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     font.weight: 600
                     Rectangle {
                         z: -1
@@ -174,7 +173,7 @@ Item {
             text: row.valueText
             color: AppRoot.palette.mutedText
             font.family: Fonts.plex
-            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBody
             font.weight: 600
             horizontalAlignment: Text.AlignHCenter
             Accessible.ignored: true

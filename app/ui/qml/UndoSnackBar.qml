@@ -46,7 +46,7 @@ Rectangle {
             text: bar.message
             color: AppRoot.palette.snackText
             font.family: Fonts.plex
-            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true
@@ -54,7 +54,7 @@ Rectangle {
         PressFeedback {
             id: action
             objectName: "undoButton"
-            text: AppRoot.english ? "Undo" : "تراجع"
+            text: qsTr("Undo")
             onClicked: {
                 bar.close()
                 bar.undo()
@@ -70,7 +70,7 @@ Rectangle {
                     text: action.text
                     color: AppRoot.palette.snackText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     font.bold: true
                     font.underline: true
                     Accessible.ignored: true
