@@ -33,6 +33,7 @@ list(APPEND APP_SOURCES
 set(NURALIN_AGENT_PROTOCOL
   ${NURALIN_SUBDIR}/linux/reminderschedulefile.h ${NURALIN_SUBDIR}/linux/reminderschedulefile.cpp
   ${NURALIN_SUBDIR}/linux/reminderdelivery.h ${NURALIN_SUBDIR}/linux/reminderdelivery.cpp
+  ${NURALIN_SUBDIR}/linux/periodicdelivery.h ${NURALIN_SUBDIR}/linux/periodicdelivery.cpp
 )
 # Linux notifications: the schedule file, the reminder agent and its autostart entry.
 list(APPEND CORE_LINUX_SOURCES
