@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/reminderschedulefile.h"
+#include "platform/notificationservice.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,7 +9,8 @@
 #include <optional>
 
 // When the periodic reminder speaks, and what it says. Pure: the agent feeds it the
-// rule, the wall clock, the daily reminders and its own record.
+// rule, the wall clock, the daily reminders and its own record. Windows, which has no
+// agent, lays its scheduled toasts out with the same rule.
 //
 // The moments lie on a grid of the period laid from the start of the hours each day in
 // local wall-clock time (08:00, 08:30, … for every 30 minutes from 08:00), so they do
