@@ -92,7 +92,8 @@ Item {
         const request = AppRoot.takeOpenRequest()
         if (request.chapter === undefined)
             return
-        stack.pop(null, StackView.Immediate)
+        if (stack.depth > 1)
+            stack.pop(null, StackView.Immediate)
         const chapter = stack.push(Qt.resolvedUrl("ChapterPage.qml"), {
             chapterNumber: request.chapter,
             eveningMode: false,
