@@ -103,11 +103,13 @@ int main(int argc, char *argv[])
     QQuickWindow *window = start(argc, argv);
     if (!window)
         return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] {
+    QObject::connect(&instance, &SingleInstance::activationRequested, window, [window](const QStringList &arguments) {
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->show();
         window->raise();
         window->requestActivate();
+        // The module's window reads the page the later start asked for, if any.
+        QMetaObject::invokeMethod(window, "openArguments", Q_ARG(QVariant, QVariant(arguments)));
     });
 
     window->setTitle(QString::fromUtf8(HostWindow::title));

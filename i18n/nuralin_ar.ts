@@ -445,6 +445,52 @@
     </message>
 </context>
 <context>
+    <name>PeriodicReminder</name>
+    <message>
+        <source>Remembrance of Allah</source>
+        <translation>ذكر الله</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicReminderRows</name>
+    <message>
+        <source>Remembrance through the day</source>
+        <translation>الذكر خلال اليوم</translation>
+    </message>
+    <message>
+        <source>Every %1, from %2 to %3</source>
+        <translation>كل %1، من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>مطفأ</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <translation>كل %1</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>الساعات</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>من %1</translation>
+    </message>
+    <message>
+        <source>Change when the reminders begin, %1</source>
+        <translation>تغيير بداية التذكير، %1</translation>
+    </message>
+    <message>
+        <source>To %1</source>
+        <translation>إلى %1</translation>
+    </message>
+    <message>
+        <source>Change when the reminders end, %1</source>
+        <translation>تغيير نهاية التذكير، %1</translation>
+    </message>
+</context>
+<context>
     <name>ReaderBar</name>
     <message>
         <source>Saved</source>

@@ -75,7 +75,10 @@ void Settings::clamp()
     lineHeight = clampReal(lineHeight, 1.6, 2.8, 2.0);
     if (font != QLatin1String("amiri"))
         font = QStringLiteral("sch");
-    for (TimeOfDay *t : {&tM, &tE, &tS}) {
+    // A period the settings do not offer takes the default.
+    if (std::find(std::begin(periodicIntervals), std::end(periodicIntervals), pEvery) == std::end(periodicIntervals))
+        pEvery = 30;
+    for (TimeOfDay *t : {&tM, &tE, &tS, &pFrom, &pTo}) {
         t->hour = std::clamp(t->hour, 0, 23);
         t->minute = std::clamp(t->minute, 0, 59);
     }
@@ -119,6 +122,12 @@ void SettingsStore::loadSettings(PreferencesStore *prefs)
         readTime("tM", s.tM);
         readTime("tE", s.tE);
         readTime("tS", s.tS);
+
+        // The periodic reminder.
+        readBool("rP", s.rP);
+        s.pEvery = static_cast<int>(std::clamp<qint64>(prefs->getInt(QStringLiteral("pEvery")).value_or(s.pEvery), 0, 24 * 60));
+        readTime("pFrom", s.pFrom);
+        readTime("pTo", s.pTo);
     }
     s.clamp();
     m_values = s;
@@ -158,6 +167,11 @@ void SettingsStore::saveAll()
     p.setInt(QStringLiteral("tM"), s.tM.minutes());
     p.setInt(QStringLiteral("tE"), s.tE.minutes());
     p.setInt(QStringLiteral("tS"), s.tS.minutes());
+    // The periodic reminder.
+    p.setBool(QStringLiteral("rP"), s.rP);
+    p.setInt(QStringLiteral("pEvery"), s.pEvery);
+    p.setInt(QStringLiteral("pFrom"), s.pFrom.minutes());
+    p.setInt(QStringLiteral("pTo"), s.pTo.minutes());
 }
 
 bool SettingsStore::set(const QString &key, const QVariant &value)
@@ -190,14 +204,23 @@ bool SettingsStore::set(const QString &key, const QVariant &value)
             change = [v](Settings &s) { s.textScale = v; };
         else
             change = [v](Settings &s) { s.lineHeight = v; };
-    } else if (key == QLatin1String("tM") || key == QLatin1String("tE") || key == QLatin1String("tS")) {
+    } else if (key == QLatin1String("pEvery")) {
+        const auto i = variantInteger(value);
+        if (!i)
+            return false;
+        const int every = static_cast<int>(std::clamp<qint64>(*i, 0, 24 * 60)); // clamp() takes it from here
+        change = [every](Settings &s) { s.pEvery = every; };
+    } else if (key == QLatin1String("tM") || key == QLatin1String("tE") || key == QLatin1String("tS")
+               || key == QLatin1String("pFrom") || key == QLatin1String("pTo")) {
         const auto i = variantInteger(value);
         if (!i)
             return false;
         const TimeOfDay t = TimeOfDay::fromMinutes(*i);
         TimeOfDay Settings::*field = key == QLatin1String("tM") ? &Settings::tM
                 : key == QLatin1String("tE")                    ? &Settings::tE
-                                                                : &Settings::tS;
+                : key == QLatin1String("tS")                    ? &Settings::tS
+                : key == QLatin1String("pFrom")                 ? &Settings::pFrom
+                                                                : &Settings::pTo;
         change = [t, field](Settings &s) { s.*field = t; };
     } else {
         static const std::pair<const char *, bool Settings::*> flags[] = {
@@ -211,6 +234,7 @@ bool SettingsStore::set(const QString &key, const QVariant &value)
             {"rM", &Settings::rM},
             {"rE", &Settings::rE},
             {"rS", &Settings::rS},
+            {"rP", &Settings::rP},
         };
         const auto found = std::find_if(std::begin(flags), std::end(flags),
                                         [&key](const auto &f) { return key == QLatin1String(f.first); });

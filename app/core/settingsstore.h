@@ -46,6 +46,16 @@ struct Settings {
     TimeOfDay tE {17, 0};
     TimeOfDay tS {22, 30};
 
+    // --- The periodic reminder (one block, to port into the declared settings list) ---
+    // On/off, its period in minutes (one of periodicIntervals) and its hours, from
+    // `pFrom` up to `pTo`, across midnight when `pTo` is earlier.
+    bool rP = false;
+    int pEvery = 30;
+    TimeOfDay pFrom {8, 0};
+    TimeOfDay pTo {22, 0};
+    static constexpr int periodicIntervals[] = {10, 15, 30, 60, 120};
+    // --- end of the periodic reminder ---
+
     // Pulls every field into its allowed range (out-of-range numbers to the
     // nearest end, unknown texts and non-finite reals to the default).
     void clamp();
@@ -83,6 +93,11 @@ class SettingsStore : public QObject
     Q_PROPERTY(int tEMinute READ tEMinute NOTIFY changed)
     Q_PROPERTY(int tSHour READ tSHour NOTIFY changed)
     Q_PROPERTY(int tSMinute READ tSMinute NOTIFY changed)
+    // The periodic reminder (keys "rP", "pEvery", "pFrom", "pTo").
+    Q_PROPERTY(bool rP READ rP NOTIFY changed)
+    Q_PROPERTY(int pEvery READ pEvery NOTIFY changed)
+    Q_PROPERTY(int pFrom READ pFrom NOTIFY changed)
+    Q_PROPERTY(int pTo READ pTo NOTIFY changed)
 
 public:
     explicit SettingsStore(QObject *parent = nullptr);
@@ -97,8 +112,8 @@ public:
     void update(const std::function<void(Settings &)> &change);
 
     // The interface's way to change one setting, by preference key. The value
-    // must be of the key's kind (theme and accent as index, tM/tE/tS as minutes
-    // after midnight); returns false and changes nothing otherwise.
+    // must be of the key's kind (theme and accent as index, tM/tE/tS/pFrom/pTo as
+    // minutes after midnight, pEvery as minutes); returns false and changes nothing otherwise.
     Q_INVOKABLE bool set(const QString &key, const QVariant &value);
 
     int theme() const { return static_cast<int>(m_values.theme); }
@@ -126,6 +141,10 @@ public:
     int tEMinute() const { return m_values.tE.minute; }
     int tSHour() const { return m_values.tS.hour; }
     int tSMinute() const { return m_values.tS.minute; }
+    bool rP() const { return m_values.rP; }
+    int pEvery() const { return m_values.pEvery; }
+    int pFrom() const { return m_values.pFrom.minutes(); }
+    int pTo() const { return m_values.pTo.minutes(); }
 
 signals:
     void changed();

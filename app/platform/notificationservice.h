@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,28 @@ struct NotificationIdentity {
     QString appName;        // shown by the desktop as the sender
     QString appUserModelId; // Windows: the toast sender's id
     QString activatorGuid;  // Windows: the fixed activator GUID of the build
+};
+
+// One remembrance the periodic reminder may say, its text ready to show.
+struct PeriodicText {
+    int item = 0;    // the remembrance its activation opens
+    int chapter = 0; // the chapter holding it
+    QString body;
+    friend bool operator==(const PeriodicText &, const PeriodicText &) = default;
+};
+
+// Every so many minutes within the hours of the day, one of the texts in turn. A rule,
+// not a list of moments: whoever delivers it works the moments out.
+struct PeriodicRule {
+    int everyMinutes = 0; // 0: no periodic reminder
+    // Local wall-clock minutes after midnight. The hours run from `fromMinute` up to (not
+    // including) `toMinute`, across midnight when `toMinute` is earlier; equal: all day.
+    int fromMinute = 0;
+    int toMinute = 0;
+    QString title;
+    QList<PeriodicText> texts; // said in turn
+    bool on() const { return everyMinutes > 0 && !texts.isEmpty(); }
+    friend bool operator==(const PeriodicRule &, const PeriodicRule &) = default;
 };
 
 // The operating system's service for one-off notifications that fire at an absolute
@@ -27,8 +50,17 @@ public:
 
     // Once per run, before any other call. Later calls may fail when this did.
     virtual bool setUp(const NotificationIdentity &identity) = 0;
-    // Replaces a pending notification with the same id.
-    virtual bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant) = 0;
+    // Replaces a pending notification with the same id. Activating it opens `chapter`
+    // (0: just the program).
+    virtual bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant,
+                          int chapter = 0) = 0;
+    // Replaces the periodic rule; one that is not on() ends it. Part of the batch like
+    // the calls above. A service that cannot deliver one says false.
+    virtual bool setPeriodic(const PeriodicRule &rule)
+    {
+        Q_UNUSED(rule)
+        return false;
+    }
     // Succeeds whether or not the id is pending.
     virtual bool cancel(int id) = 0;
 

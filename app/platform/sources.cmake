@@ -33,6 +33,7 @@ list(APPEND APP_SOURCES
 set(NURALIN_AGENT_PROTOCOL
   ${NURALIN_SUBDIR}/linux/reminderschedulefile.h ${NURALIN_SUBDIR}/linux/reminderschedulefile.cpp
   ${NURALIN_SUBDIR}/linux/reminderdelivery.h ${NURALIN_SUBDIR}/linux/reminderdelivery.cpp
+  ${NURALIN_SUBDIR}/linux/periodicdelivery.h ${NURALIN_SUBDIR}/linux/periodicdelivery.cpp
 )
 # Linux notifications: the schedule file, the reminder agent and its autostart entry.
 list(APPEND CORE_LINUX_SOURCES
@@ -50,6 +51,8 @@ list(APPEND APP_WINDOWS_SOURCES
   ${NURALIN_SUBDIR}/windows/windowsappearance.h ${NURALIN_SUBDIR}/windows/windowsappearance.cpp
   # Reminder notifications: the system's scheduled toasts (C++/WinRT).
   ${NURALIN_SUBDIR}/windows/toastnotificationservice.h ${NURALIN_SUBDIR}/windows/toastnotificationservice.cpp
+  # The periodic reminder's moments, shared with the Linux agent's protocol.
+  ${NURALIN_SUBDIR}/linux/periodicdelivery.h ${NURALIN_SUBDIR}/linux/periodicdelivery.cpp
 )
 # Where the module, the assets and the icons lie (shared with the host)
 list(APPEND CORE_SOURCES

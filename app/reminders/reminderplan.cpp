@@ -1,9 +1,21 @@
 #include "reminders/reminderplan.h"
 
+#include "reminders/periodicset.h"
+
 
 int reminderNotificationId(int slot, int dayOffset)
 {
     return 1000 + 100 * slot + dayOffset;
+}
+
+int reminderSlotOf(int id)
+{
+    return (id - 1000) / 100;
+}
+
+int reminderChapter(int slot)
+{
+    return slot == 2 ? sleepChapter : morningEveningChapter;
 }
 
 QList<int> reminderIds()

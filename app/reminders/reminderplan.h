@@ -18,6 +18,12 @@ inline constexpr int reminderDays = 21;
 // 1000 + 100 × slot + day offset: morning 1000–1020, evening 1100–1120, sleep 1200–1220.
 int reminderNotificationId(int slot, int dayOffset);
 
+// The slot of one of those ids.
+int reminderSlotOf(int id);
+// The chapter a reminder's notification opens: the morning and evening remembrances
+// for those two, the sleep remembrances for the third.
+int reminderChapter(int slot);
+
 // Every id the program may have scheduled, in the order they are cancelled.
 QList<int> reminderIds();
 

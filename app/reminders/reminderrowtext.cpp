@@ -3,6 +3,9 @@
 #include "reminders/reminderplan.h"
 #include "reminders/timeofdaytext.h"
 
+#include "core/numerals.h"
+#include "core/settingsstore.h"
+
 namespace {
 UiLanguage language(bool english)
 {
@@ -23,4 +26,27 @@ QString ReminderRowText::time(int minutes, bool english) const
 QString ReminderRowText::subtitle(bool on, int minutes, bool english) const
 {
     return reminderSubtitle(on, TimeOfDay::fromMinutes(minutes), language(english));
+}
+
+QString ReminderRowText::period(int minutes, bool english) const
+{
+    const UiLanguage lang = language(english);
+    if (minutes % 60 == 0) {
+        const int hours = minutes / 60;
+        if (english)
+            return hours == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(hours);
+        static const NounForms hoursAr{QStringLiteral("ساعة"), QStringLiteral("ساعة"), QStringLiteral("ساعات"),
+                                       QStringLiteral("ساعة"), QStringLiteral("ساعتين")};
+        return countPhrase(hours, hoursAr, lang);
+    }
+    if (english)
+        return QStringLiteral("%1 minutes").arg(minutes);
+    static const NounForms minutesAr{QStringLiteral("دقيقة"), QStringLiteral("دقيقة"), QStringLiteral("دقائق"),
+                                     QStringLiteral("دقيقة"), QStringLiteral("دقيقتين")};
+    return countPhrase(minutes, minutesAr, lang);
+}
+
+QList<int> ReminderRowText::periods() const
+{
+    return {std::begin(Settings::periodicIntervals), std::end(Settings::periodicIntervals)};
 }

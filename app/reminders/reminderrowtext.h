@@ -20,4 +20,9 @@ public:
     // `minutes` after midnight.
     Q_INVOKABLE QString time(int minutes, bool english) const;
     Q_INVOKABLE QString subtitle(bool on, int minutes, bool english) const;
+    // The periodic reminder's period: "10 minutes", "1 hour", "2 hours"; in Arabic
+    // "١٠ دقائق", "١٥ دقيقة", "ساعة", "ساعتين" (as "كل" takes them).
+    Q_INVOKABLE QString period(int minutes, bool english) const;
+    // The periods the settings offer, in minutes.
+    Q_INVOKABLE QList<int> periods() const;
 };

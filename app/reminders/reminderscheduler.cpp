@@ -1,5 +1,6 @@
 #include "reminders/reminderscheduler.h"
 
+#include "reminders/periodicset.h"
 #include "reminders/reminderplan.h"
 
 #include <QTimer>
@@ -10,7 +11,7 @@ namespace {
 bool sameForReminders(const Settings &a, const Settings &b)
 {
     return a.rM == b.rM && a.rE == b.rE && a.rS == b.rS && a.tM == b.tM && a.tE == b.tE && a.tS == b.tS
-            && a.lang == b.lang;
+            && a.lang == b.lang && a.rP == b.rP && a.pEvery == b.pEvery && a.pFrom == b.pFrom && a.pTo == b.pTo;
 }
 
 } // namespace
@@ -37,7 +38,7 @@ void ReminderScheduler::ensureNotificationsReady()
 bool ReminderScheduler::rescheduleReminders(const Settings &settings)
 {
     // Nothing was scheduled by this run and nothing is to be: leave the service alone.
-    if (!anyReminderOn(settings) && !m_ready)
+    if (!anyReminderOn(settings) && !settings.rP && !m_ready)
         return true;
     ensureNotificationsReady();
     if (!m_service) {
@@ -57,6 +58,11 @@ void ReminderScheduler::rescheduleReminders(const SettingsStore &settings)
     rescheduleReminders(settings.values());
 }
 
+void ReminderScheduler::setBook(std::shared_ptr<const BookContent> book)
+{
+    m_book = std::move(book);
+}
+
 bool ReminderScheduler::runPass(const Settings &settings)
 {
     const QList<int> ids = reminderIds();
@@ -66,10 +72,12 @@ bool ReminderScheduler::runPass(const Settings &settings)
     }
     const QList<PlannedNotification> plan = planReminders(settings, m_clock());
     for (const PlannedNotification &n : plan) {
-        if (!m_service->schedule(n.id, n.title, n.body, n.instant))
+        if (!m_service->schedule(n.id, n.title, n.body, n.instant, reminderChapter(reminderSlotOf(n.id))))
             return false;
     }
-    return true;
+    // A service without periodic delivery only fails a pass that asks for it.
+    const PeriodicRule rule = periodicRule(settings, m_book.get());
+    return m_service->setPeriodic(rule) || !rule.on();
 }
 
 void ReminderScheduler::followSettings(SettingsStore *settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bookcontent.h"
 #include "core/settingsstore.h"
 #include "core/startupservices.h"
 #include "platform/notificationservice.h"
@@ -9,9 +10,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
-// Hands the notification service the next days' reminders and renews them: at start-up,
-// after every change of a reminder and after a language change. Every pass cancels the
+// Hands the notification service the next days' reminders and the periodic rule, and
+// renews them: at start-up, after every change of a reminder and after a language change. Every pass cancels the
 // whole id range and schedules what the settings ask for now, so the service ends up
 // holding exactly the latest settings' notifications whatever it held before.
 //
@@ -36,6 +38,9 @@ public:
     bool rescheduleReminders(const Settings &settings);
     // Start-up's call: a failure leaves the program running without reminders.
     void rescheduleReminders(const SettingsStore &settings) override;
+
+    // The book the periodic reminder takes its texts from; without it the rule is off.
+    void setBook(std::shared_ptr<const BookContent> book);
 
     // Sets the service up once per run; later calls do nothing. Counts as done even
     // when the service reported a failure (its later calls then fail on their own).
@@ -64,4 +69,5 @@ private:
     bool m_requested = false;
     QPointer<SettingsStore> m_followed;
     Settings m_lastSeen;
+    std::shared_ptr<const BookContent> m_book;
 };

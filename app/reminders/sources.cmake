@@ -4,6 +4,7 @@
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/reminderplan.h ${NURALIN_SUBDIR}/reminderplan.cpp
   ${NURALIN_SUBDIR}/reminderidentity.h
+  ${NURALIN_SUBDIR}/periodicset.h ${NURALIN_SUBDIR}/periodicset.cpp
   ${NURALIN_SUBDIR}/timeofdaytext.h ${NURALIN_SUBDIR}/timeofdaytext.cpp
 )
 list(APPEND APP_SOURCES
@@ -13,6 +14,7 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/ReminderRow.qml
+  ${NURALIN_SUBDIR}/qml/PeriodicReminderRows.qml
   ${NURALIN_SUBDIR}/qml/TimePickerDialog.qml
   ${NURALIN_SUBDIR}/qml/ClockDial.qml
 )

@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <utility>
 
 AppRoot::AppRoot(QObject *parent)
     : QObject(parent)
@@ -186,4 +187,21 @@ void AppRoot::rebuild()
         m_uiTextScale = scale;
         emit uiTextScaleChanged();
     }
+}
+
+void AppRoot::open(const QStringList &arguments)
+{
+    const OpenRequest request = openRequestFrom(arguments, m_contentOk ? m_content.get() : nullptr);
+    if (request.kind == OpenRequest::Kind::None)
+        return;
+    m_openRequest = request;
+    emit openRequested();
+}
+
+QVariantMap AppRoot::takeOpenRequest()
+{
+    const OpenRequest request = std::exchange(m_openRequest, OpenRequest{});
+    if (request.kind == OpenRequest::Kind::None)
+        return {};
+    return {{QStringLiteral("chapter"), request.chapter}, {QStringLiteral("index"), request.indexInChapter}};
 }

@@ -12,6 +12,7 @@
 #include "core/settingsstore.h"
 #include "core/themepalette.h"
 #include "reminders/reminderscheduler.h"
+#include "shell/openrequest.h"
 #include "update/updatecontroller.h"
 
 #include <QVariantAnimation>
@@ -79,6 +80,13 @@ public:
 
     void setReminders(ReminderScheduler *reminders);
 
+    // A command line (the program's own, or one a later start handed over): a request
+    // for a chapter or an item of the book is kept and told with openRequested(); any
+    // other is passed over.
+    Q_INVOKABLE void open(const QStringList &arguments);
+    // The kept request, once: {"chapter": num, "index": place or -1}; empty when none.
+    Q_INVOKABLE QVariantMap takeOpenRequest();
+
     SettingsStore *settings() const { return m_settings; }
     ReminderScheduler *reminders() const { return m_reminders; }
     ProgressStore *progress() const { return m_progress; }
@@ -117,6 +125,7 @@ signals:
     void updatesChanged();
     void remindersChanged();
     void featuresChanged();
+    void openRequested();
 
 private:
     void rebuild();
@@ -138,6 +147,7 @@ private:
     bool m_contentOk = false;
     ContentReadFault m_contentReadFault = ContentReadFault::None;
     QString m_contentPath;
+    OpenRequest m_openRequest;
     bool m_english = false;
     bool m_reduceMotion = false;
     bool m_ripplesEnabled = true;

@@ -66,7 +66,7 @@ struct Program {
 extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
 {
     Q_UNUSED(argc)
-    Q_UNUSED(argv) // the module takes no arguments
+    Q_UNUSED(argv) // read through QCoreApplication, which has them decoded
 
     auto *program = new Program; // lives until the process ends
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [program] {
@@ -160,6 +160,7 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     root->setReminders(program->reminders.get());
     if (program->startup->contentOk()) {
         // A changed reminder or language asks for a new pass; start-up makes the first.
+        program->reminders->setBook(program->startup->contentResult().content);
         program->reminders->followSettings(&program->settings);
     }
     root->saveNotice()->watch(platform.preferences.get());
@@ -179,6 +180,8 @@ extern "C" Q_DECL_EXPORT QQuickWindow *nuralin_start(int argc, char **argv)
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return nullptr;
+    // Started to open a page (a notification's activation): the frame takes it now.
+    root->open(QCoreApplication::arguments().mid(1));
     if (WindowCover *cover = platform.windowCover.get()) {
         QObject::connect(cover, &WindowCover::coveredChanged, root, [root, window](QWindow *changed, bool covered) {
             if (changed == window)

@@ -5,6 +5,7 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/entry.cpp
   ${NURALIN_SUBDIR}/approot.h ${NURALIN_SUBDIR}/approot.cpp
   ${NURALIN_SUBDIR}/firstframereport.h
+  ${NURALIN_SUBDIR}/openrequest.h ${NURALIN_SUBDIR}/openrequest.cpp
 )
 list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/Main.qml

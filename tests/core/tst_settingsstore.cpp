@@ -13,6 +13,7 @@ namespace {
 const QStringList savedKeys {
     "theme", "accent", "lang", "textScale", "lineHeight", "font", "cb", "reduceMotion", "ripples",
     "haptics", "cSound", "autoAdvance", "takhreej", "rM", "rE", "rS", "tM", "tE", "tS",
+    "rP", "pEvery", "pFrom", "pTo",
 };
 
 using Change = std::function<void(Settings &)>;
@@ -131,6 +132,14 @@ void TestSettingsStore::loadClampsAndKinds_data()
     QTest::newRow("tS whole real") << QByteArray(R"({"tS": 1200.0})") << QByteArray("tS") << QVariant(1200);
     QTest::newRow("tM as text keeps 06:30") << QByteArray(R"({"tM": "06:30"})") << QByteArray("tM") << QVariant(390);
     QTest::newRow("tE 1e300 keeps 17:00") << QByteArray(R"({"tE": 1e300})") << QByteArray("tE") << QVariant(1020);
+    QTest::newRow("periodic off by default") << QByteArray("{}") << QByteArray("rP") << QVariant(false);
+    QTest::newRow("period 30 by default") << QByteArray("{}") << QByteArray("pEvery") << QVariant(30);
+    QTest::newRow("hours from 08:00 by default") << QByteArray("{}") << QByteArray("pFrom") << QVariant(8 * 60);
+    QTest::newRow("hours to 22:00 by default") << QByteArray("{}") << QByteArray("pTo") << QVariant(22 * 60);
+    QTest::newRow("period offered") << QByteArray(R"({"pEvery": 120})") << QByteArray("pEvery") << QVariant(120);
+    QTest::newRow("period not offered is 30") << QByteArray(R"({"pEvery": 7})") << QByteArray("pEvery") << QVariant(30);
+    QTest::newRow("period huge is 30") << QByteArray(R"({"pEvery": 1e300})") << QByteArray("pEvery") << QVariant(30);
+    QTest::newRow("hours across midnight") << QByteArray(R"({"pFrom": 1320, "pTo": 120})") << QByteArray("pTo") << QVariant(120);
 }
 
 void TestSettingsStore::loadClampsAndKinds()

@@ -9,7 +9,7 @@ from driver import E2EError
 
 FLOWS = ("smoke", "smoke-english", "home", "tampered", "not-utf8", "installed", "reading", "search", "pronunciation",
          "tasbeeh", "settings", "reminders", "keyboard", "kill-probe", "screen-reader", "controls",
-         "save-problem", "schedule-problem")
+         "save-problem", "schedule-problem", "periodic")
 
 
 def main():

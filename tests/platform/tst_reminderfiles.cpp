@@ -29,6 +29,8 @@ class TestReminderFiles : public QObject
 
 private slots:
     void scheduleRoundTrip();
+    void damagedRuleReadsAsNone_data();
+    void damagedRuleReadsAsNone();
     void damagedEntriesAreSkipped_data();
     void damagedEntriesAreSkipped();
     void unusableFilesReadAsEmpty_data();
@@ -115,12 +117,56 @@ private:
 
 void TestReminderFiles::scheduleRoundTrip()
 {
-    const ReminderSchedule schedule{QStringLiteral("نورالين"),
-                                    {note(1001, t0, QStringLiteral("أذكار الصباح")),
-                                     {1100, t0.addMSecs(1234), QStringLiteral("\"quoted\" $HOME `x`"), QStringLiteral("line\nbreak")}}};
-    const std::optional<ReminderSchedule> back = decodeSchedule(encodeSchedule(schedule));
+    ReminderSchedule schedule{QStringLiteral("نورالين"),
+                              {note(1001, t0, QStringLiteral("أذكار الصباح")),
+                               {1100, t0.addMSecs(1234), QStringLiteral("\"quoted\" $HOME `x`"), QStringLiteral("line\nbreak"), 27}}};
+    std::optional<ReminderSchedule> back = decodeSchedule(encodeSchedule(schedule));
     QVERIFY(back);
     QCOMPARE(*back, schedule);
+
+    // With the periodic rule, across midnight, at the shortest period the file allows.
+    schedule.periodic = {ReminderFiles::minPeriodicMinutes, 22 * 60, 2 * 60, QStringLiteral("ذكر الله"),
+                         {{259, 130, QStringLiteral("«سُبْحَانَ اللَّهِ»\n\nsubḥāna-llāh")}, {219, 107, QStringLiteral("b")}}};
+    back = decodeSchedule(encodeSchedule(schedule));
+    QVERIFY(back);
+    QCOMPARE(back->periodic, schedule.periodic);
+    QCOMPARE(*back, schedule);
+    QVERIFY(!back->empty());
+
+    // A rule alone keeps the schedule (and so the agent) alive.
+    schedule.notifications.clear();
+    back = decodeSchedule(encodeSchedule(schedule));
+    QVERIFY(back && !back->empty() && back->periodic.on());
+}
+
+void TestReminderFiles::damagedRuleReadsAsNone_data()
+{
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<int>("texts"); // -1: no rule
+    const auto texts = QByteArray(R"("texts":[{"item":259,"chapter":130,"body":"b"}])");
+    QTest::newRow("sound") << QByteArray(R"({"every":30,"from":480,"to":1320,"title":"t",)" + texts + "}") << 1;
+    QTest::newRow("period zero") << QByteArray(R"({"every":0,"from":480,"to":1320,"title":"t",)" + texts + "}") << -1;
+    QTest::newRow("period over a day") << QByteArray(R"({"every":1441,"from":480,"to":1320,"title":"t",)" + texts + "}") << -1;
+    QTest::newRow("period not whole") << QByteArray(R"({"every":0.5,"from":480,"to":1320,"title":"t",)" + texts + "}") << -1;
+    QTest::newRow("hours past midnight") << QByteArray(R"({"every":30,"from":1440,"to":1320,"title":"t",)" + texts + "}") << -1;
+    QTest::newRow("hours negative") << QByteArray(R"({"every":30,"from":480,"to":-1,"title":"t",)" + texts + "}") << -1;
+    QTest::newRow("no title") << QByteArray(R"({"every":30,"from":480,"to":1320,)" + texts + "}") << -1;
+    QTest::newRow("no texts") << QByteArray(R"({"every":30,"from":480,"to":1320,"title":"t"})") << -1;
+    QTest::newRow("bad texts skipped")
+            << QByteArray(R"({"every":30,"from":480,"to":1320,"title":"t","texts":[{"item":0,"chapter":1,"body":"b"},)"
+                          R"({"item":5,"chapter":1,"body":""},{"item":"5","chapter":1,"body":"b"},)"
+                          R"({"item":6,"chapter":1,"body":"b"}]})") << 1;
+}
+
+void TestReminderFiles::damagedRuleReadsAsNone()
+{
+    QFETCH(QByteArray, rule);
+    QFETCH(int, texts);
+    const std::optional<ReminderSchedule> s = decodeSchedule(R"({"app":"x","notifications":[],"periodic":)" + rule + "}");
+    QVERIFY(s);
+    QCOMPARE(s->periodic.on(), texts >= 0);
+    if (texts >= 0)
+        QCOMPARE(s->periodic.texts.size(), texts);
 }
 
 void TestReminderFiles::damagedEntriesAreSkipped_data()

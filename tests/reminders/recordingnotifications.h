@@ -14,6 +14,7 @@ struct RecordingNotifications final : NotificationService {
         QString title;
         QString body;
         QDateTime instant;
+        int chapter = 0;
         bool operator==(const Pending &) const = default;
     };
 
@@ -30,14 +31,23 @@ struct RecordingNotifications final : NotificationService {
         identity = id;
         return setUpResult;
     }
-    bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant) override
+    bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant, int chapter = 0) override
     {
         if (fails())
             return false;
         calls << QStringLiteral("schedule %1").arg(id);
-        pending.insert(id, {title, body, instant});
+        pending.insert(id, {title, body, instant, chapter});
         return true;
     }
+    // The periodic rule is kept apart from `calls`, which list the daily reminders.
+    bool setPeriodic(const PeriodicRule &rule) override
+    {
+        periodic = rule;
+        ++periodicSets;
+        return true;
+    }
+    PeriodicRule periodic;
+    int periodicSets = 0;
     bool cancel(int id) override
     {
         if (fails())

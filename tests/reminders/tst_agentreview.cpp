@@ -3,7 +3,7 @@
 // tst_reminderagent.
 #include "reminders/agent/reminderagent.h"
 
-#include "reminders/reminderschedulefile.h"
+#include "platform/linux/reminderschedulefile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -62,10 +62,10 @@ std::unique_ptr<ReminderAgent> TestAgentReview::makeAgent()
         return nullptr;
     auto agent = std::make_unique<ReminderAgent>(
             m_schedule, ReminderFiles::deliveredFile(m_dir->path()), std::move(lock),
-            [this](const QString &, const ScheduledNotification &n) {
+            [this](const QString &, const ReminderAgent::Notice &n) -> quint32 {
                 const bool taken = !m_refuse.contains(int(m_offers.size()) + 1);
                 m_offers.append({n.id, taken});
-                return taken;
+                return taken ? quint32(m_offers.size()) : 0;
             });
     agent->setRetryInterval(100);
     return agent;

@@ -46,7 +46,7 @@ struct AgentNotificationService::Worker {
             failed(reason);
             return;
         }
-        if (schedule.notifications.isEmpty()) {
+        if (schedule.empty()) {
             removeAutostart();
             return; // a running agent sees the empty file and ends itself
         }
@@ -152,18 +152,33 @@ bool AgentNotificationService::setUp(const NotificationIdentity &identity)
     m_appName = identity.appName;
     // Start from what an earlier run left, so a cancel here reaches it.
     m_pending.clear();
-    for (const ScheduledNotification &n : readScheduleFile(scheduleFile()).notifications)
+    const ReminderSchedule earlier = readScheduleFile(scheduleFile());
+    for (const ScheduledNotification &n : earlier.notifications)
         m_pending.insert(n.id, n);
+    m_periodic = earlier.periodic;
     m_setUp = !m_places.folder.isEmpty() && QDir().mkpath(m_places.folder);
     return m_setUp;
 }
 
-bool AgentNotificationService::schedule(int id, const QString &title, const QString &body, const QDateTime &instant)
+bool AgentNotificationService::schedule(int id, const QString &title, const QString &body, const QDateTime &instant,
+                                        int chapter)
 {
     if (!m_setUp || !instant.isValid())
         return false;
-    m_pending.insert(id, {id, instant.toUTC(), title, body});
+    m_pending.insert(id, {id, instant.toUTC(), title, body, chapter});
     if (m_batchDepth == 0)
+        persist();
+    return true;
+}
+
+bool AgentNotificationService::setPeriodic(const PeriodicRule &rule)
+{
+    if (!m_setUp)
+        return false;
+    const PeriodicRule next = rule.on() ? rule : PeriodicRule{};
+    const bool changed = next != m_periodic;
+    m_periodic = next;
+    if (changed && m_batchDepth == 0)
         persist();
     return true;
 }
@@ -198,6 +213,7 @@ void AgentNotificationService::persist()
     ReminderSchedule schedule;
     schedule.appName = m_appName;
     schedule.notifications = m_pending.values();
+    schedule.periodic = m_periodic;
     {
         QMutexLocker lock(&m_worker->mutex);
         m_worker->pending = std::move(schedule);

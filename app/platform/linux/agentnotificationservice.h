@@ -35,7 +35,9 @@ public:
     ~AgentNotificationService() override; // waits for pending writes
 
     bool setUp(const NotificationIdentity &identity) override;
-    bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant) override;
+    bool schedule(int id, const QString &title, const QString &body, const QDateTime &instant,
+                  int chapter = 0) override;
+    bool setPeriodic(const PeriodicRule &rule) override;
     bool cancel(int id) override;
     void beginBatch() override;
     bool endBatch() override;
@@ -57,6 +59,7 @@ private:
     int m_batchDepth = 0;
     QString m_appName;
     QMap<int, ScheduledNotification> m_pending;
+    PeriodicRule m_periodic;
     FailureHandler m_failureHandler;
     QString m_untold; // the last failure while nobody listened
     QObject m_context; // failures reach the service's thread through it

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 
 namespace ReminderFiles {
 
@@ -37,20 +38,79 @@ QString deliveredFile(const QString &folder)
     return folder + QStringLiteral("/reminders-delivered.json");
 }
 
+QString periodicRecordFile(const QString &folder)
+{
+    return folder + QStringLiteral("/reminders-periodic.json");
+}
+
 } // namespace ReminderFiles
+
+namespace {
+
+// A whole number in [low, high], or nothing.
+std::optional<int> intIn(const QJsonValue &value, int low, int high)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (d != static_cast<int>(d) || d < low || d > high)
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+PeriodicRule decodePeriodic(const QJsonObject &o)
+{
+    const std::optional<int> every = intIn(o.value(QStringLiteral("every")), ReminderFiles::minPeriodicMinutes, 24 * 60);
+    const std::optional<int> from = intIn(o.value(QStringLiteral("from")), 0, 24 * 60 - 1);
+    const std::optional<int> to = intIn(o.value(QStringLiteral("to")), 0, 24 * 60 - 1);
+    const QJsonValue title = o.value(QStringLiteral("title"));
+    if (!every || !from || !to || !title.isString())
+        return {};
+    PeriodicRule rule{*every, *from, *to, title.toString(), {}};
+    const QJsonArray texts = o.value(QStringLiteral("texts")).toArray();
+    for (const QJsonValue &value : texts) {
+        const QJsonObject t = value.toObject();
+        const std::optional<int> item = intIn(t.value(QStringLiteral("item")), 1, INT_MAX);
+        const std::optional<int> chapter = intIn(t.value(QStringLiteral("chapter")), 0, INT_MAX);
+        const QJsonValue body = t.value(QStringLiteral("body"));
+        if (!item || !chapter || !body.isString() || body.toString().isEmpty())
+            continue;
+        rule.texts.append({*item, *chapter, body.toString()});
+        if (rule.texts.size() == ReminderFiles::maxPeriodicTexts)
+            break;
+    }
+    return rule;
+}
+
+} // namespace
 
 QByteArray encodeSchedule(const ReminderSchedule &schedule)
 {
     QJsonArray list;
     for (const ScheduledNotification &n : schedule.notifications) {
-        list.append(QJsonObject{
+        QJsonObject o{
                 {QStringLiteral("id"), n.id},
                 {QStringLiteral("at"), n.instant.toUTC().toString(Qt::ISODateWithMs)},
                 {QStringLiteral("title"), n.title},
                 {QStringLiteral("body"), n.body},
-        });
+        };
+        if (n.chapter > 0)
+            o.insert(QStringLiteral("chapter"), n.chapter);
+        list.append(o);
     }
-    const QJsonObject root{{QStringLiteral("app"), schedule.appName}, {QStringLiteral("notifications"), list}};
+    QJsonObject root{{QStringLiteral("app"), schedule.appName}, {QStringLiteral("notifications"), list}};
+    if (schedule.periodic.on()) {
+        const PeriodicRule &rule = schedule.periodic;
+        QJsonArray texts;
+        for (const PeriodicText &t : rule.texts) {
+            texts.append(QJsonObject{{QStringLiteral("item"), t.item}, {QStringLiteral("chapter"), t.chapter},
+                                     {QStringLiteral("body"), t.body}});
+        }
+        root.insert(QStringLiteral("periodic"),
+                    QJsonObject{{QStringLiteral("every"), rule.everyMinutes}, {QStringLiteral("from"), rule.fromMinute},
+                                {QStringLiteral("to"), rule.toMinute}, {QStringLiteral("title"), rule.title},
+                                {QStringLiteral("texts"), texts}});
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -75,8 +135,12 @@ std::optional<ReminderSchedule> decodeSchedule(const QByteArray &bytes)
         const double idValue = id.toDouble();
         if (!instant.isValid() || idValue != static_cast<int>(idValue))
             continue;
-        schedule.notifications.append({static_cast<int>(idValue), instant.toUTC(), title.toString(), body.toString()});
+        // Only the activation needs the chapter: a bad one costs that, not the notification.
+        const int chapter = intIn(o.value(QStringLiteral("chapter")), 1, INT_MAX).value_or(0);
+        schedule.notifications.append(
+                {static_cast<int>(idValue), instant.toUTC(), title.toString(), body.toString(), chapter});
     }
+    schedule.periodic = decodePeriodic(root.value(QStringLiteral("periodic")).toObject());
     return schedule;
 }
 

@@ -2,6 +2,8 @@
 // its id so it can be found again to cancel.
 #include "toastnotificationservice.h"
 
+#include "platform/linux/periodicdelivery.h"
+
 #include <windows.h>
 #include <shobjidl.h>
 #include <winrt/Windows.Data.Xml.Dom.h>
@@ -19,6 +21,29 @@ using winrt::Windows::Data::Xml::Dom::XmlDocument;
 std::wstring wide(const QString &text)
 {
     return text.toStdWString();
+}
+
+const wchar_t periodicGroup[] = L"periodic";
+
+// The generic template: the title on the first line, the body on the second. The texts
+// go in as text nodes, never as markup. Activation starts the program with `launch`.
+XmlDocument toastXml(const QString &title, const QString &body, const QString &launch)
+{
+    XmlDocument xml = ToastNotificationManager::GetTemplateContent(ToastTemplateType::ToastText02);
+    auto texts = xml.GetElementsByTagName(L"text");
+    texts.Item(0).AppendChild(xml.CreateTextNode(wide(title)));
+    texts.Item(1).AppendChild(xml.CreateTextNode(wide(body)));
+    if (!launch.isEmpty()) {
+        auto toast = xml.SelectSingleNode(L"/toast").as<winrt::Windows::Data::Xml::Dom::XmlElement>();
+        toast.SetAttribute(L"launch", wide(launch));
+    }
+    return xml;
+}
+
+winrt::Windows::Foundation::DateTime systemTime(const QDateTime &instant)
+{
+    const auto at = std::chrono::system_clock::time_point(std::chrono::milliseconds(instant.toMSecsSinceEpoch()));
+    return winrt::clock::from_sys(at);
 }
 
 // An unpackaged program names its toasts' sender in the registry: the display name and
@@ -49,18 +74,14 @@ bool ToastNotificationService::setUp(const NotificationIdentity &identity)
     return registerAppId(identity);
 }
 
-bool ToastNotificationService::schedule(int id, const QString &title, const QString &body, const QDateTime &instant)
+bool ToastNotificationService::schedule(int id, const QString &title, const QString &body, const QDateTime &instant,
+                                        int chapter)
 {
     try {
         cancel(id);
-        // The generic template: the title on the first line, the body on the second. The
-        // texts go in as text nodes, never as markup.
-        XmlDocument xml = ToastNotificationManager::GetTemplateContent(ToastTemplateType::ToastText02);
-        auto texts = xml.GetElementsByTagName(L"text");
-        texts.Item(0).AppendChild(xml.CreateTextNode(wide(title)));
-        texts.Item(1).AppendChild(xml.CreateTextNode(wide(body)));
-        const auto at = std::chrono::system_clock::time_point(std::chrono::milliseconds(instant.toMSecsSinceEpoch()));
-        ScheduledToastNotification toast(xml, winrt::clock::from_sys(at));
+        m_daily.insert(id, instant);
+        const QString launch = chapter > 0 ? QStringLiteral("--open-chapter %1").arg(chapter) : QString();
+        ScheduledToastNotification toast(toastXml(title, body, launch), systemTime(instant));
         toast.Tag(std::to_wstring(id));
         ToastNotificationManager::CreateToastNotifier(m_appId).AddToSchedule(toast);
         return true;
@@ -72,11 +93,50 @@ bool ToastNotificationService::schedule(int id, const QString &title, const QStr
 bool ToastNotificationService::cancel(int id)
 {
     try {
+        m_daily.remove(id);
         const auto notifier = ToastNotificationManager::CreateToastNotifier(m_appId);
         const winrt::hstring tag{std::to_wstring(id)};
         for (const ScheduledToastNotification &toast : notifier.GetScheduledToastNotifications()) {
             if (toast.Tag() == tag)
                 notifier.RemoveFromSchedule(toast);
+        }
+        return true;
+    } catch (const winrt::hresult_error &) {
+        return false;
+    }
+}
+
+bool ToastNotificationService::setPeriodic(const PeriodicRule &rule)
+{
+    try {
+        const auto notifier = ToastNotificationManager::CreateToastNotifier(m_appId);
+        for (const ScheduledToastNotification &toast : notifier.GetScheduledToastNotifications()) {
+            if (toast.Group() == periodicGroup)
+                notifier.RemoveFromSchedule(toast);
+        }
+        if (!rule.on())
+            return true;
+        QList<int> set;
+        for (const PeriodicText &t : rule.texts)
+            set.append(t.item);
+        QList<int> used;
+        const QDateTime end = QDateTime::currentDateTimeUtc().addDays(periodicToastDays);
+        std::optional<QDateTime> moment =
+                nextPeriodicMoment(rule, QDateTime::currentDateTimeUtc(), m_daily.values(), QTimeZone::systemTimeZone());
+        for (int n = 0; moment && *moment < end; ++n) {
+            const std::optional<QDateTime> next = nextPeriodicMoment(rule, *moment, m_daily.values(), QTimeZone::systemTimeZone());
+            const RotationPick pick = pickInRotation(set, used);
+            used = pick.used;
+            const PeriodicText &text = rule.texts.at(pick.index);
+            ScheduledToastNotification toast(toastXml(rule.title, text.body, QStringLiteral("--open-item %1").arg(text.item)),
+                                             systemTime(*moment));
+            // One tag for the group: each one replaces the one before on screen.
+            toast.Tag(L"periodic");
+            toast.Group(periodicGroup);
+            if (next)
+                toast.ExpirationTime(systemTime(*next));
+            notifier.AddToSchedule(toast);
+            moment = next;
         }
         return true;
     } catch (const winrt::hresult_error &) {

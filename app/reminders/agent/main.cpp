@@ -6,7 +6,9 @@
 #include "platform/linux/reminderschedulefile.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
+#include <QProcess>
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +29,14 @@ int main(int argc, char *argv[])
         return 0; // another agent is already on duty
 
     ReminderAgent agent(schedule, ReminderFiles::deliveredFile(folder), std::move(lock), showOnSessionBus);
+    // The program lies beside the agent, built and installed alike; a running one takes
+    // the request over through its single-instance hand-over and raises itself.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/nuralin_desktop");
+    agent.setOpen([program](const QStringList &arguments) { QProcess::startDetached(program, arguments); });
+    QDBusConnection::sessionBus().connect(
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"), &agent,
+            SLOT(activate(uint, QString)));
     QObject::connect(&agent, &ReminderAgent::finished, &app, [] { QCoreApplication::exit(0); });
     QMetaObject::invokeMethod(&agent, &ReminderAgent::start, Qt::QueuedConnection);
     return app.exec();

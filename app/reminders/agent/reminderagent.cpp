@@ -1,12 +1,14 @@
 #include "reminderagent.h"
 
 #include "platform/boundedfile.h"
+#include "platform/linux/periodicdelivery.h"
 #include "platform/linux/reminderdelivery.h"
 #include "platform/logging.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariantMap>
@@ -20,6 +22,7 @@ ReminderAgent::ReminderAgent(QString scheduleFile, QString deliveredFile, std::u
     : QObject(parent)
     , m_scheduleFile(std::move(scheduleFile))
     , m_deliveredFile(std::move(deliveredFile))
+    , m_periodicFile(ReminderFiles::periodicRecordFile(QFileInfo(m_deliveredFile).absolutePath()))
     , m_lock(std::move(lock))
     , m_show(std::move(show))
 {
@@ -52,6 +55,11 @@ ReminderAgent::~ReminderAgent()
 void ReminderAgent::start()
 {
     review();
+}
+
+void ReminderAgent::setOpen(Open open)
+{
+    m_open = std::move(open);
 }
 
 void ReminderAgent::setRetryInterval(int ms)
@@ -91,15 +99,21 @@ void ReminderAgent::review()
     bool refused = false;
     for (qsizetype i = 0; i < step.show.size(); ++i) {
         const ScheduledNotification &n = step.show.at(i);
-        if (!m_show(schedule.appName, n)) {
+        const quint32 serverId = m_show(schedule.appName, {n.id, n.title, n.body, false, 0});
+        if (!serverId) {
             refused = true;
             break;
         }
+        if (n.chapter > 0)
+            remember(serverId, {QStringLiteral("--open-chapter"), QString::number(n.chapter)});
         // Instants shared with the next one are recorded with it.
         if (i + 1 == step.show.size() || step.show.at(i + 1).instant > n.instant)
             record(n.instant);
     }
     std::optional<QDateTime> next = step.next;
+    // A daily reminder refused just now holds the periodic one back with it.
+    if (!refused)
+        refused = !showPeriodic(schedule, now, next);
     if (refused) {
         const QDateTime retry = now.addMSecs(m_retryMs);
         if (!next || retry < *next)
@@ -122,12 +136,90 @@ bool ReminderAgent::quitIfIdle(const ReminderSchedule &schedule)
         m_afterUnlock();
     const DeliveryStep again = deliveryStep(readScheduleFile(m_scheduleFile).notifications,
                                             QDateTime::currentDateTimeUtc(), readHandledUpTo());
-    if ((again.next || !again.show.isEmpty()) && m_lock->tryLock(0)) {
+    const bool periodic = readScheduleFile(m_scheduleFile).periodic.on();
+    if ((again.next || !again.show.isEmpty() || periodic) && m_lock->tryLock(0)) {
         review();
         return false;
     }
     emit finished();
     return true;
+}
+
+bool ReminderAgent::showPeriodic(const ReminderSchedule &schedule, const QDateTime &now,
+                                 std::optional<QDateTime> &next)
+{
+    const PeriodicRule &rule = schedule.periodic;
+    if (!rule.on())
+        return true;
+    QList<QDateTime> daily;
+    for (const ScheduledNotification &n : schedule.notifications)
+        daily.append(n.instant);
+    PeriodicRecord record = readPeriodicRecord();
+    const PeriodicStep step = periodicStep(rule, now, record.shownUpTo, daily, QTimeZone::systemTimeZone());
+    if (step.next && (!next || *step.next < *next))
+        next = step.next;
+    if (!step.show)
+        return true;
+    QList<int> set;
+    for (const PeriodicText &t : rule.texts)
+        set.append(t.item);
+    const RotationPick pick = pickInRotation(set, record.used);
+    const PeriodicText &text = rule.texts.at(pick.index);
+    const quint32 serverId = m_show(schedule.appName, {0, rule.title, text.body, true, record.onScreen});
+    if (!serverId)
+        return false; // offered again while it is still the moment due
+    record = {*step.show, pick.used, serverId};
+    writePeriodicRecord(record);
+    remember(serverId, {QStringLiteral("--open-item"), QString::number(text.item)});
+    return true;
+}
+
+void ReminderAgent::remember(quint32 serverId, QStringList arguments)
+{
+    if (!m_pages.contains(serverId))
+        m_pageOrder.append(serverId);
+    m_pages.insert(serverId, std::move(arguments));
+    while (m_pageOrder.size() > 64)
+        m_pages.remove(m_pageOrder.takeFirst());
+}
+
+void ReminderAgent::activate(uint serverId, const QString &action)
+{
+    const auto page = m_pages.constFind(serverId);
+    if (action != QLatin1String("default") || page == m_pages.cend() || !m_open)
+        return;
+    m_open(*page);
+}
+
+ReminderAgent::PeriodicRecord ReminderAgent::readPeriodicRecord() const
+{
+    // Beside the schedule, so read the same way.
+    const BoundedFile file = BoundedFile::read(m_periodicFile, 16 * 1024);
+    if (!file.ok())
+        return {};
+    const QJsonObject o = QJsonDocument::fromJson(file.bytes).object();
+    PeriodicRecord record;
+    record.shownUpTo = QDateTime::fromString(o.value(QStringLiteral("shownUpTo")).toString(), Qt::ISODateWithMs);
+    const QJsonArray used = o.value(QStringLiteral("used")).toArray();
+    for (const QJsonValue &id : used) {
+        if (id.isDouble() && record.used.size() < ReminderFiles::maxPeriodicTexts)
+            record.used.append(id.toInt());
+    }
+    record.onScreen = static_cast<quint32>(o.value(QStringLiteral("onScreen")).toDouble());
+    return record;
+}
+
+void ReminderAgent::writePeriodicRecord(const PeriodicRecord &record) const
+{
+    QJsonArray used;
+    for (int id : record.used)
+        used.append(id);
+    const QJsonObject o{{QStringLiteral("shownUpTo"), record.shownUpTo.toUTC().toString(Qt::ISODateWithMs)},
+                        {QStringLiteral("used"), used},
+                        {QStringLiteral("onScreen"), static_cast<double>(record.onScreen)}};
+    QString failure;
+    if (!writeFileAtomically(m_periodicFile, QJsonDocument(o).toJson(QJsonDocument::Compact), &failure))
+        qCWarning(lcReminders).noquote() << QStringLiteral("cannot record the periodic reminder (%1)").arg(failure);
 }
 
 void ReminderAgent::arm(const QDateTime &instant)
@@ -161,13 +253,20 @@ void ReminderAgent::writeHandledUpTo(const QDateTime &instant) const
     writeFileAtomically(m_deliveredFile, QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
-bool showOnSessionBus(const QString &appName, const ScheduledNotification &notification)
+quint32 showOnSessionBus(const QString &appName, const ReminderAgent::Notice &notice)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
             QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << appName << 0u << QString() << notification.title << notification.body << QStringList()
-         << QVariantMap() << -1;
+    QVariantMap hints;
+    if (notice.periodic) {
+        // Low urgency, and kept out of the server's history: one on screen at a time.
+        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(0)));
+        hints.insert(QStringLiteral("transient"), true);
+    }
+    // The default action is the click on the notice itself; servers show no button for it.
+    const QStringList actions{QStringLiteral("default"), notice.title};
+    call << appName << notice.replaces << QString() << notice.title << notice.body << actions << hints << -1;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
     // One line per spell of refusals: the agent offers the notification again and again.
     static bool refusing = false;
@@ -177,8 +276,9 @@ bool showOnSessionBus(const QString &appName, const ScheduledNotification &notif
                                                      .arg(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
         }
         refusing = true;
-        return false;
+        return 0;
     }
     refusing = false;
-    return true;
+    const quint32 id = reply.arguments().isEmpty() ? 0 : reply.arguments().constFirst().toUInt();
+    return id ? id : 1; // a server that answers without an id still took it
 }

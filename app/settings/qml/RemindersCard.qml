@@ -49,17 +49,38 @@ SettingsCard {
         }
     }
 
+    PeriodicReminderRows {
+        objectName: "periodicReminder"
+        reminderOn: AppRoot.settings.rP
+        period: AppRoot.settings.pEvery
+        fromMinutes: AppRoot.settings.pFrom
+        toMinutes: AppRoot.settings.pTo
+        onSwitchRequested: on => card.editor.set("rP", on)
+        onPeriodRequested: minutes => card.editor.set("pEvery", minutes)
+        onTimeButtonPressed: (which, button) => picker.openForKey(which, button)
+    }
+
     TimePickerDialog {
         id: picker
         property var row: null
+        property string key: "" // a time setting of the periodic reminder, when no row
         function openFor(reminderRow, button) {
             row = reminderRow
+            key = ""
             returnFocusTo = button
             show(reminderRow.minutes)
+        }
+        function openForKey(which, button) {
+            row = null
+            key = which
+            returnFocusTo = button
+            show(which === "pFrom" ? AppRoot.settings.pFrom : AppRoot.settings.pTo)
         }
         onChosen: minutes => {
             if (row)
                 card.editor.setReminder(row.key, row.reminderOn, minutes)
+            else if (key !== "")
+                card.editor.set(key, minutes)
         }
     }
 }

@@ -86,6 +86,30 @@ Item {
         }
     }
 
+    // A chapter or remembrance asked for from outside (a notification's activation):
+    // from the home tab, the chapter, and for a remembrance the reader at it.
+    function openRequested() {
+        const request = AppRoot.takeOpenRequest()
+        if (request.chapter === undefined)
+            return
+        if (stack.depth > 1)
+            stack.pop(null, StackView.Immediate)
+        const chapter = stack.push(Qt.resolvedUrl("ChapterPage.qml"), {
+            chapterNumber: request.chapter,
+            eveningMode: false,
+            sceneKey: "",
+            title: ""
+        }, StackView.Immediate)
+        if (chapter && request.index >= 0)
+            chapter.openReader(request.index)
+    }
+
+    Connections {
+        target: AppRoot
+        function onOpenRequested() { frame.openRequested() }
+    }
+    Component.onCompleted: frame.openRequested()
+
     function goBack() {
         if (stack.depth > 1)
             stack.pop()

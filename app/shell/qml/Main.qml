@@ -26,6 +26,12 @@ ApplicationWindow {
     font.family: Fonts.plex
     font.pixelSize: Theme.fontBody
 
+    // A later start's command line, handed over by the host (through its single-instance
+    // hand-over) once it has raised this window.
+    function openArguments(args) {
+        AppRoot.open(args)
+    }
+
     // Tab walks every row of a list, and what takes the focus is scrolled into view.
     Component.onCompleted: KeyboardFocus.follow(window)
 

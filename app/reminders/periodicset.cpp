@@ -1,0 +1,25 @@
+#include "reminders/periodicset.h"
+
+#include "core/uitext.h"
+
+PeriodicRule periodicRule(const Settings &settings, const BookContent *book)
+{
+    if (!settings.rP || !book)
+        return {};
+    const UiLanguage language = settings.lang == QLatin1String("en") ? UiLanguage::En : UiLanguage::Ar;
+    PeriodicRule rule;
+    rule.everyMinutes = settings.pEvery;
+    rule.fromMinute = settings.pFrom.minutes();
+    rule.toMinute = settings.pTo.minutes();
+    rule.title = uiText(language, "PeriodicReminder", QT_TRANSLATE_NOOP("PeriodicReminder", "Remembrance of Allah"));
+    for (const PeriodicChoice &choice : periodicSet) {
+        const DhikrItem *item = book->itemsById.value(choice.item);
+        if (!item)
+            continue;
+        QString body = item->text.trimmed();
+        if (language == UiLanguage::En && !item->translitEn.isEmpty())
+            body += QStringLiteral("\n\n") + item->translitEn;
+        rule.texts.append({choice.item, static_cast<int>(item->chapterNum), body});
+    }
+    return rule;
+}
