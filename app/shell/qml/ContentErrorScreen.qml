@@ -53,8 +53,11 @@ Rectangle {
         }
         Text {
             objectName: "contentFaultLine"
-            // The path runs left to right inside either language's line.
-            readonly property string place: "\u2066" + AppRoot.contentPath + "\u2069"
+            // The path runs left to right inside either language's line. The isolates are
+            // made from their code points: compiled QML writes literals into C++ as they are,
+            // and the compiler refuses unpaired direction controls in its source.
+            readonly property string place: String.fromCharCode(0x2066) + AppRoot.contentPath
+                                            + String.fromCharCode(0x2069)
             Layout.fillWidth: true
             Layout.topMargin: 16
             visible: text !== ""
