@@ -288,7 +288,7 @@ void TestSaveNotice::lastSaveAtClose()
     notice.watch(&prefs);
     QVERIFY(notice.mayClose()); // nothing unsaved
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^nuralin: cannot save the preferences to ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the preferences to ")));
     prefs.setInt(QStringLiteral("tsbAll"), 5);
     // The last attempt fails: the window stays, and the question names the problem.
     QVERIFY(!notice.mayClose());
@@ -332,7 +332,7 @@ void TestSaveNotice::lastSaveAtClose()
     QVERIFY(QDir(blocker).removeRecursively());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^nuralin: cannot save the preferences to ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the preferences to ")));
     prefs.setInt(QStringLiteral("tsbAll"), 6);
     QVERIFY(!notice.mayClose());
     notice.closeAnyway();

@@ -90,7 +90,7 @@ void TestSettingsScreen::tabReachesEveryControl()
             "themeChip_5", "swatch_emerald", "swatch_sapphire", "swatch_gold", "swatch_rose", "cbSwitch",
             "reduceMotionSwitch", "ripplesSwitch", "hapticsSwitch", "cSoundSwitch", "autoAdvanceSwitch",
             "reminderTimeM", "reminderSwitchM", "reminderTimeE", "reminderSwitchE", "reminderTimeS",
-            "reminderSwitchS", "checkButton", "aboutRow"};
+            "reminderSwitchS", "reminderSwitchP", "checkButton", "aboutRow"};
     QCOMPARE(tabChain(int(expected.size())), expected);
     // The rows that only inform take no focus: the next Tab starts over.
     QCOMPARE(tabChain(1), QStringList{"languageSwitch"});
