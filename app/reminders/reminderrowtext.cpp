@@ -46,7 +46,10 @@ QString ReminderRowText::period(int minutes, bool english) const
     return countPhrase(minutes, minutesAr, lang);
 }
 
-QList<int> ReminderRowText::periods() const
+QVariantList ReminderRowText::periods() const
 {
-    return {std::begin(Settings::periodicIntervals), std::end(Settings::periodicIntervals)};
+    QVariantList periods;
+    for (const int minutes : Settings::periodicIntervals)
+        periods.append(minutes);
+    return periods;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,6 +24,7 @@ public:
     // The periodic reminder's period: "10 minutes", "1 hour", "2 hours"; in Arabic
     // "١٠ دقائق", "١٥ دقيقة", "ساعة", "ساعتين" (as "كل" takes them).
     Q_INVOKABLE QString period(int minutes, bool english) const;
-    // The periods the settings offer, in minutes.
-    Q_INVOKABLE QList<int> periods() const;
+    // The periods the settings offer, in minutes. A variant list: a QList<int> would
+    // register its converters as unique symbols, which the module cannot keep to itself.
+    Q_INVOKABLE QVariantList periods() const;
 };

@@ -198,10 +198,10 @@ void AppRoot::open(const QStringList &arguments)
     emit openRequested();
 }
 
-QVariantMap AppRoot::takeOpenRequest()
+QVariantList AppRoot::takeOpenRequest()
 {
     const OpenRequest request = std::exchange(m_openRequest, OpenRequest{});
     if (request.kind == OpenRequest::Kind::None)
         return {};
-    return {{QStringLiteral("chapter"), request.chapter}, {QStringLiteral("index"), request.indexInChapter}};
+    return {request.chapter, request.indexInChapter};
 }

@@ -84,8 +84,8 @@ public:
     // for a chapter or an item of the book is kept and told with openRequested(); any
     // other is passed over.
     Q_INVOKABLE void open(const QStringList &arguments);
-    // The kept request, once: {"chapter": num, "index": place or -1}; empty when none.
-    Q_INVOKABLE QVariantMap takeOpenRequest();
+    // The kept request, once: [chapter number, the item's place or -1]; empty when none.
+    Q_INVOKABLE QVariantList takeOpenRequest();
 
     SettingsStore *settings() const { return m_settings; }
     ReminderScheduler *reminders() const { return m_reminders; }

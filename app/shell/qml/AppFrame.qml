@@ -89,19 +89,21 @@ Item {
     // A chapter or remembrance asked for from outside (a notification's activation):
     // from the home tab, the chapter, and for a remembrance the reader at it.
     function openRequested() {
-        const request = AppRoot.takeOpenRequest()
-        if (request.chapter === undefined)
+        const request = AppRoot.takeOpenRequest() // [chapter, index], or empty
+        if (request.length !== 2)
             return
+        const number = request[0]
+        const index = request[1]
         if (stack.depth > 1)
             stack.pop(null, StackView.Immediate)
         const chapter = stack.push(Qt.resolvedUrl("ChapterPage.qml"), {
-            chapterNumber: request.chapter,
+            chapterNumber: number,
             eveningMode: false,
             sceneKey: "",
             title: ""
         }, StackView.Immediate)
-        if (chapter && request.index >= 0)
-            chapter.openReader(request.index)
+        if (chapter && index >= 0)
+            chapter.openReader(index)
     }
 
     Connections {

@@ -13,7 +13,7 @@ def run(exe, config_dir):
     home, index = N.TABS["en"][0], N.TABS["en"][1]
     with running(exe, config_dir) as program:
         home_tab = program.find("page tab", home)
-        expected = [f"{title}، {subtitle}" for title, subtitle in N.ENGLISH_COLLECTIONS]
+        expected = [f"{title}, {subtitle}" for title, subtitle in N.ENGLISH_COLLECTIONS]
         program.find("push button", expected[-1])
         labels = [n.name for n in program.find_all("push button") if n.name in expected]
         if labels != expected:

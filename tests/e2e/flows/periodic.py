@@ -41,14 +41,18 @@ class NotifyLog:
     def __init__(self):
         self.proc = subprocess.Popen(
             ["dbus-monitor", "--session", "type='method_call',interface='org.freedesktop.Notifications',member='Notify'",
-             "type='method_return'"], stdout=subprocess.PIPE, text=True, errors="replace")
+             "type='method_return'"], stdout=subprocess.PIPE)
         os.set_blocking(self.proc.stdout.fileno(), False)
+        self.raw = b""
         self.text = ""
 
     def calls(self):
+        # Bytes, not text: a text reader fails on a non-blocking pipe with nothing in it,
+        # and a character split between two reads must wait for its second half.
         chunk = self.proc.stdout.read()
         if chunk:
-            self.text += chunk
+            self.raw += chunk
+            self.text = self.raw.decode("utf-8", errors="ignore")
         blocks = re.split(r"\n(?=(?:method call|method return|signal|error) )", self.text)
         replies = {}
         for b in blocks:

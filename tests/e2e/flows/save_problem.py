@@ -4,8 +4,8 @@ import shutil
 import pyatspi
 
 import names as N
-from driver import (CHECKABLE, E2EError, find_where, is_showing, radio_states, running, wait_for,
-                   write_preferences)
+from driver import (CHECKABLE, E2EError, find_where, is_showing, radio_states, read_preferences, running,
+                    wait_for, write_preferences)
 
 
 def run(exe, config_dir):
@@ -50,5 +50,11 @@ def run(exe, config_dir):
                      what="the alert to go")
             if radio_states(program, targets) != [True, False, False, False]:
                 raise E2EError("the 33 chip is not checked after the failed save")
+            # Room again: the change kept in memory lands, by the retry or the close's last
+            # attempt, and the window closes without asking.
+            os.remove(folder)
+            os.makedirs(folder)
     finally:
         pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    if read_preferences(config_dir).get("tsbT") != 33:
+        raise E2EError("the change made while saves failed never reached the disk")
