@@ -67,18 +67,7 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
         }
 
         m_dayKey = prefs->getText(keyDay).value_or(QString());
-        m_counts.clear();
-        if (m_dayKey == todayKey()) {
-            // Entries that are not "id": count with a count in int range are
-            // skipped; a text that is not a JSON object yields no counts.
-            const QJsonObject stored = QJsonDocument::fromJson(prefs->getText(keyCounts).value_or(QString()).toUtf8()).object();
-            for (auto it = stored.begin(); it != stored.end(); ++it) {
-                const auto id = parseId(it.key());
-                const auto count = PreferencesStore::integerOf(it.value());
-                if (id && count && *count >= 0 && *count <= std::numeric_limits<int>::max())
-                    m_counts.insert(*id, static_cast<int>(*count));
-            }
-        }
+        readCounts(*prefs);
 
         m_lastChapter = prefs->getInt(QStringLiteral("lastCh")).value_or(0);
         m_lastIndex = toInt(prefs->getInt(QStringLiteral("lastIx")).value_or(0));
@@ -90,16 +79,42 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
         m_tasbeehPhrase = prefs->getInt(QStringLiteral("tsbP")).value_or(0);
         m_tasbeehTarget = prefs->getInt(QStringLiteral("tsbT")).value_or(33);
     }
+    emit allCountsChanged();
+    emit favouritesChanged();
+    emit tasbeehChanged();
     notify();
 }
 
-void ProgressStore::rollOver()
+void ProgressStore::readCounts(PreferencesStore &prefs)
+{
+    m_counts.clear();
+    // Earlier versions stored the object as JSON text; it is read this once and
+    // stored as the object it holds (whatever its day, as the next setCount would).
+    const std::optional<QString> text = prefs.getText(keyCounts);
+    const QJsonObject stored = text ? QJsonDocument::fromJson(text->toUtf8()).object()
+                                    : prefs.getObject(keyCounts).value_or(QJsonObject());
+    if (text)
+        prefs.setObject(keyCounts, stored);
+    if (m_dayKey != todayKey())
+        return;
+    // Entries that are not "id": count with a count in int range are skipped;
+    // anything but an object yields no counts.
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const auto id = parseId(it.key());
+        const auto count = PreferencesStore::integerOf(it.value());
+        if (id && count && *count >= 0 && *count <= std::numeric_limits<int>::max())
+            m_counts.insert(*id, static_cast<int>(*count));
+    }
+}
+
+bool ProgressStore::rollOver()
 {
     const QString today = todayKey();
-    if (today != m_dayKey) {
-        m_counts.clear();
-        m_dayKey = today;
-    }
+    if (today == m_dayKey)
+        return false;
+    m_counts.clear();
+    m_dayKey = today;
+    return true;
 }
 
 void ProgressStore::notify()
@@ -115,7 +130,7 @@ void ProgressStore::writeCounts()
     QJsonObject counts;
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         counts.insert(QString::number(it.key()), it.value());
-    m_prefs->setText(keyCounts, QString::fromUtf8(QJsonDocument(counts).toJson(QJsonDocument::Compact)));
+    m_prefs->setObject(keyCounts, counts);
 }
 
 int ProgressStore::countOf(qint64 id)
@@ -126,8 +141,13 @@ int ProgressStore::countOf(qint64 id)
 
 void ProgressStore::setCount(qint64 id, int count)
 {
-    rollOver();
+    // The first count of a new day clears every other: views of them refresh too.
+    const bool newDay = rollOver();
     m_counts.insert(id, std::max(0, count));
+    if (newDay)
+        emit allCountsChanged();
+    else
+        emit countChanged(id);
     notify();
     if (m_prefs)
         m_prefs->setText(keyDay, m_dayKey);
@@ -136,8 +156,10 @@ void ProgressStore::setCount(qint64 id, int count)
 
 void ProgressStore::resetCounts(const QList<qint64> &ids)
 {
-    for (qint64 id : ids)
-        m_counts.remove(id);
+    for (qint64 id : ids) {
+        if (m_counts.remove(id))
+            emit countChanged(id);
+    }
     notify();
     writeCounts();
 }
@@ -159,6 +181,7 @@ void ProgressStore::toggleFavourite(qint64 id)
 {
     if (!m_favourites.removeOne(id))
         m_favourites.append(id);
+    emit favouritesChanged();
     notify();
     if (!m_prefs)
         return;
@@ -211,6 +234,7 @@ void ProgressStore::updateTasbeeh(const TasbeehUpdate &change)
     }
     if (change.count)
         m_tasbeehCount = std::max<qint64>(0, *change.count);
+    emit tasbeehChanged();
     notify();
     if (!m_prefs)
         return;

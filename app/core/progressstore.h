@@ -20,18 +20,22 @@ class PreferencesStore;
 // Counts belong to one local calendar day. countOf and setCount roll the day
 // over first: on a new date the counts are forgotten, and the new day reaches
 // the file with the next setCount. Roll-over itself neither writes nor notifies.
+//
+// Each notification names what changed (countChanged for one item, and so on),
+// then changed() follows for whoever depends on everything. A view of one item
+// listens to that item's signal, so a tap refreshes only what shows it.
 class ProgressStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    Q_PROPERTY(QVariantList favourites READ favouritesList NOTIFY changed)
+    Q_PROPERTY(QVariantList favourites READ favouritesList NOTIFY favouritesChanged)
     Q_PROPERTY(qint64 lastChapter READ lastChapter NOTIFY changed)
     Q_PROPERTY(int lastIndex READ lastIndex NOTIFY changed)
     Q_PROPERTY(bool lastEvening READ lastEvening NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehCount READ tasbeehCount NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehTotal READ tasbeehTotal NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehTarget READ tasbeehTarget NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehPhrase READ tasbeehPhrase NOTIFY changed)
+    Q_PROPERTY(qint64 tasbeehCount READ tasbeehCount NOTIFY tasbeehChanged)
+    Q_PROPERTY(qint64 tasbeehTotal READ tasbeehTotal NOTIFY tasbeehChanged)
+    Q_PROPERTY(qint64 tasbeehTarget READ tasbeehTarget NOTIFY tasbeehChanged)
+    Q_PROPERTY(qint64 tasbeehPhrase READ tasbeehPhrase NOTIFY tasbeehChanged)
 
 public:
     using DateSource = std::function<QDate()>;
@@ -48,7 +52,8 @@ public:
     explicit ProgressStore(DateSource today = {}, QObject *parent = nullptr);
 
     // Fills the fields from the store, remembers it for later writes and emits
-    // changed() once.
+    // every signal once. Counts stored as JSON text (as earlier versions wrote
+    // them) are read and written back as an object.
     void loadProgress(PreferencesStore *prefs);
 
     Q_INVOKABLE int countOf(qint64 id);
@@ -86,12 +91,21 @@ public:
     static QString dayKeyFor(QDate date);
 
 signals:
+    // Today's count of one item changed (setCount, resetCounts).
+    void countChanged(qint64 itemId);
+    // Any count may have changed (loaded, or cleared by a new day's first count).
+    void allCountsChanged();
+    void favouritesChanged();
+    void tasbeehChanged();
+    // After each of the above.
     void changed();
 
 private:
     QString todayKey() const;
-    void rollOver();
+    // Whether the day changed (the counts are then empty).
+    bool rollOver();
     void notify();
+    void readCounts(PreferencesStore &prefs);
     void writeCounts();
 
     DateSource m_today;

@@ -9,8 +9,9 @@ namespace {
 // The settings a pass depends on.
 bool sameForReminders(const Settings &a, const Settings &b)
 {
-    return a.rM == b.rM && a.rE == b.rE && a.rS == b.rS && a.tM == b.tM && a.tE == b.tE && a.tS == b.tS
-            && a.lang == b.lang;
+    return a.morningReminder == b.morningReminder && a.eveningReminder == b.eveningReminder
+            && a.sleepReminder == b.sleepReminder && a.morningTime == b.morningTime
+            && a.eveningTime == b.eveningTime && a.sleepTime == b.sleepTime && a.lang == b.lang;
 }
 
 } // namespace

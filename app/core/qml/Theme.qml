@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Nuralin
 
 // The interface's type sizes and spacing by name. Type sizes follow the platform's
 // text scale (AppRoot.uiTextScale) and are rounded once here, so views never scale
