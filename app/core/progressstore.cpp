@@ -92,21 +92,7 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
         }
 
         m_dayKey = prefs->getText(keyDay).value_or(QString());
-        m_counts.clear();
-        const DayChange change = dayChange(m_dayKey, today());
-        if (change == DayChange::Adopt)
-            m_dayKey = dayKeyFor(today());
-        if (change != DayChange::RollOver) {
-            // Entries that are not "id": count with a count in int range are
-            // skipped; a text that is not a JSON object yields no counts.
-            const QJsonObject stored = QJsonDocument::fromJson(prefs->getText(keyCounts).value_or(QString()).toUtf8()).object();
-            for (auto it = stored.begin(); it != stored.end(); ++it) {
-                const auto id = parseId(it.key());
-                const auto count = PreferencesStore::integerOf(it.value());
-                if (id && count && *count >= 0 && *count <= std::numeric_limits<int>::max())
-                    m_counts.insert(*id, static_cast<int>(*count));
-            }
-        }
+        readCounts(*prefs);
 
         m_lastChapter = prefs->getInt(QStringLiteral("lastCh")).value_or(0);
         m_lastIndex = toInt(prefs->getInt(QStringLiteral("lastIx")).value_or(0));
@@ -118,7 +104,35 @@ void ProgressStore::loadProgress(PreferencesStore *prefs)
         m_tasbeehPhrase = prefs->getInt(QStringLiteral("tsbP")).value_or(0);
         m_tasbeehTarget = prefs->getInt(QStringLiteral("tsbT")).value_or(33);
     }
+    emit allCountsChanged();
+    emit favouritesChanged();
+    emit tasbeehChanged();
     notify();
+}
+
+void ProgressStore::readCounts(PreferencesStore &prefs)
+{
+    m_counts.clear();
+    // Earlier versions stored the object as JSON text; it is read this once and
+    // stored as the object it holds (whatever its day, as the next setCount would).
+    const std::optional<QString> text = prefs.getText(keyCounts);
+    const QJsonObject stored = text ? QJsonDocument::fromJson(text->toUtf8()).object()
+                                    : prefs.getObject(keyCounts).value_or(QJsonObject());
+    if (text)
+        prefs.setObject(keyCounts, stored);
+    const DayChange change = dayChange(m_dayKey, today());
+    if (change == DayChange::RollOver)
+        return;
+    if (change == DayChange::Adopt)
+        m_dayKey = dayKeyFor(today());
+    // Entries that are not "id": count with a count in int range are skipped;
+    // anything but an object yields no counts.
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const auto id = parseId(it.key());
+        const auto count = PreferencesStore::integerOf(it.value());
+        if (id && count && *count >= 0 && *count <= std::numeric_limits<int>::max())
+            m_counts.insert(*id, static_cast<int>(*count));
+    }
 }
 
 bool ProgressStore::rollOver()
@@ -142,8 +156,10 @@ bool ProgressStore::rollOver()
 void ProgressStore::checkDate()
 {
     // Counts on screen change without a press: tell the views.
-    if (rollOver())
+    if (rollOver()) {
+        emit allCountsChanged();
         notify();
+    }
     watchDate();
 }
 
@@ -172,7 +188,7 @@ void ProgressStore::writeCounts()
     QJsonObject counts;
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         counts.insert(QString::number(it.key()), it.value());
-    m_prefs->setText(keyCounts, QString::fromUtf8(QJsonDocument(counts).toJson(QJsonDocument::Compact)));
+    m_prefs->setObject(keyCounts, counts);
 }
 
 int ProgressStore::countOf(qint64 id)
@@ -183,8 +199,13 @@ int ProgressStore::countOf(qint64 id)
 
 void ProgressStore::setCount(qint64 id, int count)
 {
-    rollOver();
+    // The first count of a new day clears every other: views of them refresh too.
+    const bool newDay = rollOver();
     m_counts.insert(id, std::max(0, count));
+    if (newDay)
+        emit allCountsChanged();
+    else
+        emit countChanged(id);
     notify();
     if (m_prefs)
         m_prefs->setText(keyDay, m_dayKey);
@@ -193,8 +214,10 @@ void ProgressStore::setCount(qint64 id, int count)
 
 void ProgressStore::resetCounts(const QList<qint64> &ids)
 {
-    for (qint64 id : ids)
-        m_counts.remove(id);
+    for (qint64 id : ids) {
+        if (m_counts.remove(id))
+            emit countChanged(id);
+    }
     notify();
     writeCounts();
 }
@@ -216,6 +239,7 @@ void ProgressStore::toggleFavourite(qint64 id)
 {
     if (!m_favourites.removeOne(id))
         m_favourites.append(id);
+    emit favouritesChanged();
     notify();
     if (!m_prefs)
         return;
@@ -268,6 +292,7 @@ void ProgressStore::updateTasbeeh(const TasbeehUpdate &change)
     }
     if (change.count)
         m_tasbeehCount = std::max<qint64>(0, *change.count);
+    emit tasbeehChanged();
     notify();
     if (!m_prefs)
         return;

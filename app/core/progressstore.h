@@ -33,18 +33,22 @@ class PreferencesStore;
 // one midnight (or a zone to the west) they stay under their own day until a date
 // after it comes; from further ahead, a clock that was wrong, they are kept as
 // today's.
+//
+// Each notification names what changed (countChanged for one item, and so on),
+// then changed() follows for whoever depends on everything. A view of one item
+// listens to that item's signal, so a tap refreshes only what shows it.
 class ProgressStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    Q_PROPERTY(QVariantList favourites READ favouritesList NOTIFY changed)
+    Q_PROPERTY(QVariantList favourites READ favouritesList NOTIFY favouritesChanged)
     Q_PROPERTY(qint64 lastChapter READ lastChapter NOTIFY changed)
     Q_PROPERTY(int lastIndex READ lastIndex NOTIFY changed)
     Q_PROPERTY(bool lastEvening READ lastEvening NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehCount READ tasbeehCount NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehTotal READ tasbeehTotal NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehTarget READ tasbeehTarget NOTIFY changed)
-    Q_PROPERTY(qint64 tasbeehPhrase READ tasbeehPhrase NOTIFY changed)
+    Q_PROPERTY(qint64 tasbeehCount READ tasbeehCount NOTIFY tasbeehChanged)
+    Q_PROPERTY(qint64 tasbeehTotal READ tasbeehTotal NOTIFY tasbeehChanged)
+    Q_PROPERTY(qint64 tasbeehTarget READ tasbeehTarget NOTIFY tasbeehChanged)
+    Q_PROPERTY(qint64 tasbeehPhrase READ tasbeehPhrase NOTIFY tasbeehChanged)
 
 public:
     // The local date and time.
@@ -77,7 +81,8 @@ public:
     void setDateRecheck(std::chrono::milliseconds interval);
 
     // Fills the fields from the store, remembers it for later writes and emits
-    // changed() once.
+    // every signal once. Counts stored as JSON text (as earlier versions wrote
+    // them) are read and written back as an object.
     void loadProgress(PreferencesStore *prefs);
 
     Q_INVOKABLE int countOf(qint64 id);
@@ -115,6 +120,13 @@ public:
     static QString dayKeyFor(QDate date);
 
 signals:
+    // Today's count of one item changed (setCount, resetCounts).
+    void countChanged(qint64 itemId);
+    // Any count may have changed (loaded, or cleared by a new day's first count).
+    void allCountsChanged();
+    void favouritesChanged();
+    void tasbeehChanged();
+    // After each of the above.
     void changed();
 
 private:
@@ -124,6 +136,7 @@ private:
     void checkDate();
     void watchDate();
     void notify();
+    void readCounts(PreferencesStore &prefs);
     void writeCounts();
 
     Clock m_now;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 
 class PreferencesStore;
@@ -24,37 +25,16 @@ struct TimeOfDay {
     friend bool operator==(const TimeOfDay &, const TimeOfDay &) = default;
 };
 
-// Every user preference, with its default. Field names are the preference keys.
+// Every user preference, with its default: one field for each line of
+// core/settingslist.h, named as QML names it.
 struct Settings {
-    ReadingTheme theme = ReadingTheme::System;
-    Accent accent = Accent::Emerald;
-    QString lang = QStringLiteral("ar");   // "ar" or "en"
-    double textScale = 1.0;                // 0.8..2.6
-    double lineHeight = 2.0;               // 1.6..2.8
-    QString font = QStringLiteral("sch");  // "sch" or "amiri"
-    bool cb = false;
-    bool reduceMotion = false;
-    bool ripples = true;
-    bool haptics = true;
-    bool cSound = false;
-    bool autoAdvance = true;
-    bool takhreej = true;
-    bool rM = false;
-    bool rE = false;
-    bool rS = false;
-    TimeOfDay tM {6, 30};
-    TimeOfDay tE {17, 0};
-    TimeOfDay tS {22, 30};
-
-    // --- The periodic reminder (one block, to port into the declared settings list) ---
-    // On/off, its period in minutes (one of periodicIntervals) and its hours, from
-    // `pFrom` up to `pTo`, across midnight when `pTo` is earlier.
-    bool rP = false;
-    int pEvery = 30;
-    TimeOfDay pFrom {8, 0};
-    TimeOfDay pTo {22, 0};
+// moc includes a file only once, and must see the list where the properties are.
+#ifndef Q_MOC_RUN
+#define SETTING(name, setter, key, Type, Qml, fallback) Type name = fallback;
+#include "core/settingslist.h"
+#undef SETTING
+#endif
     static constexpr int periodicIntervals[] = {10, 15, 30, 60, 120};
-    // --- end of the periodic reminder ---
 
     // Pulls every field into its allowed range (out-of-range numbers to the
     // nearest end, unknown texts and non-finite reals to the default).
@@ -62,42 +42,46 @@ struct Settings {
     friend bool operator==(const Settings &, const Settings &) = default;
 };
 
+// How a field's type appears to QML: as itself, an enum as its index (an index out
+// of range takes the nearest end), a time as minutes after midnight.
+template <typename T>
+struct SettingValue {
+    static T toQml(const T &value) { return value; }
+    static T fromQml(const T &value) { return value; }
+};
+
+template <typename Enum, Enum last>
+struct SettingEnumValue {
+    static int toQml(Enum value) { return static_cast<int>(value); }
+    static Enum fromQml(qint64 index) { return static_cast<Enum>(std::clamp<qint64>(index, 0, static_cast<qint64>(last))); }
+};
+template <>
+struct SettingValue<ReadingTheme> : SettingEnumValue<ReadingTheme, ReadingTheme::Contrast> {};
+template <>
+struct SettingValue<Accent> : SettingEnumValue<Accent, Accent::Rose> {};
+
+template <>
+struct SettingValue<TimeOfDay> {
+    static int toQml(TimeOfDay value) { return value.minutes(); }
+    static TimeOfDay fromQml(qint64 minutes) { return TimeOfDay::fromMinutes(minutes); }
+};
+
 // Holds the settings in memory, loads them once and writes them all back after
 // every change. Listeners of changed() run before any key is written.
+//
+// QML reads and writes the settings by name (AppRoot.settings.colourBlindSafe = on).
+// Each write is an update: the same value again notifies and saves too, so choosing
+// the selected choice retries a save that failed.
 class SettingsStore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int theme READ theme NOTIFY changed)
-    Q_PROPERTY(int accent READ accent NOTIFY changed)
-    Q_PROPERTY(QString lang READ lang NOTIFY changed)
-    Q_PROPERTY(double textScale READ textScale NOTIFY changed)
-    Q_PROPERTY(double lineHeight READ lineHeight NOTIFY changed)
-    Q_PROPERTY(QString font READ font NOTIFY changed)
-    Q_PROPERTY(bool cb READ cb NOTIFY changed)
-    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
-    Q_PROPERTY(bool ripples READ ripples NOTIFY changed)
-    Q_PROPERTY(bool haptics READ haptics NOTIFY changed)
-    Q_PROPERTY(bool cSound READ cSound NOTIFY changed)
-    Q_PROPERTY(bool autoAdvance READ autoAdvance NOTIFY changed)
-    Q_PROPERTY(bool takhreej READ takhreej NOTIFY changed)
-    Q_PROPERTY(bool rM READ rM NOTIFY changed)
-    Q_PROPERTY(bool rE READ rE NOTIFY changed)
-    Q_PROPERTY(bool rS READ rS NOTIFY changed)
-    // Reminder times in minutes after midnight, and split for time pickers.
-    Q_PROPERTY(int tM READ tM NOTIFY changed)
-    Q_PROPERTY(int tE READ tE NOTIFY changed)
-    Q_PROPERTY(int tS READ tS NOTIFY changed)
-    Q_PROPERTY(int tMHour READ tMHour NOTIFY changed)
-    Q_PROPERTY(int tMMinute READ tMMinute NOTIFY changed)
-    Q_PROPERTY(int tEHour READ tEHour NOTIFY changed)
-    Q_PROPERTY(int tEMinute READ tEMinute NOTIFY changed)
-    Q_PROPERTY(int tSHour READ tSHour NOTIFY changed)
-    Q_PROPERTY(int tSMinute READ tSMinute NOTIFY changed)
-    // The periodic reminder (keys "rP", "pEvery", "pFrom", "pTo").
-    Q_PROPERTY(bool rP READ rP NOTIFY changed)
-    Q_PROPERTY(int pEvery READ pEvery NOTIFY changed)
-    Q_PROPERTY(int pFrom READ pFrom NOTIFY changed)
-    Q_PROPERTY(int pTo READ pTo NOTIFY changed)
+    // The reminder times split for time pickers.
+    Q_PROPERTY(int morningHour READ morningHour NOTIFY changed)
+    Q_PROPERTY(int morningMinute READ morningMinute NOTIFY changed)
+    Q_PROPERTY(int eveningHour READ eveningHour NOTIFY changed)
+    Q_PROPERTY(int eveningMinute READ eveningMinute NOTIFY changed)
+    Q_PROPERTY(int sleepHour READ sleepHour NOTIFY changed)
+    Q_PROPERTY(int sleepMinute READ sleepMinute NOTIFY changed)
 
 public:
     explicit SettingsStore(QObject *parent = nullptr);
@@ -111,45 +95,37 @@ public:
     // Runs the change, clamps, notifies every listener, then writes every key.
     void update(const std::function<void(Settings &)> &change);
 
-    // The interface's way to change one setting, by preference key. The value
-    // must be of the key's kind (theme and accent as index, tM/tE/tS/pFrom/pTo as
-    // minutes after midnight, pEvery as minutes); returns false and changes nothing otherwise.
-    Q_INVOKABLE bool set(const QString &key, const QVariant &value);
+    // One setting by its stored key, for tools and tests. The value must be of the
+    // key's stored kind (theme and accent as index, tM/tE/tS/pFrom/pTo as minutes after
+    // midnight); returns false and changes nothing otherwise.
+    bool set(const QString &key, const QVariant &value);
 
-    int theme() const { return static_cast<int>(m_values.theme); }
-    int accent() const { return static_cast<int>(m_values.accent); }
-    QString lang() const { return m_values.lang; }
-    double textScale() const { return m_values.textScale; }
-    double lineHeight() const { return m_values.lineHeight; }
-    QString font() const { return m_values.font; }
-    bool cb() const { return m_values.cb; }
-    bool reduceMotion() const { return m_values.reduceMotion; }
-    bool ripples() const { return m_values.ripples; }
-    bool haptics() const { return m_values.haptics; }
-    bool cSound() const { return m_values.cSound; }
-    bool autoAdvance() const { return m_values.autoAdvance; }
-    bool takhreej() const { return m_values.takhreej; }
-    bool rM() const { return m_values.rM; }
-    bool rE() const { return m_values.rE; }
-    bool rS() const { return m_values.rS; }
-    int tM() const { return m_values.tM.minutes(); }
-    int tE() const { return m_values.tE.minutes(); }
-    int tS() const { return m_values.tS.minutes(); }
-    int tMHour() const { return m_values.tM.hour; }
-    int tMMinute() const { return m_values.tM.minute; }
-    int tEHour() const { return m_values.tE.hour; }
-    int tEMinute() const { return m_values.tE.minute; }
-    int tSHour() const { return m_values.tS.hour; }
-    int tSMinute() const { return m_values.tS.minute; }
-    bool rP() const { return m_values.rP; }
-    int pEvery() const { return m_values.pEvery; }
-    int pFrom() const { return m_values.pFrom.minutes(); }
-    int pTo() const { return m_values.pTo.minutes(); }
+    // Each setting's property, getter and setter. moc reads the list as the compiler
+    // does (it expands macros and follows the include); tst_settingsstore checks
+    // that every line became a writable property.
+#define SETTING(name, setter, key, Type, Qml, fallback)                                \
+    Q_PROPERTY(Qml name READ name WRITE setter NOTIFY changed)                         \
+    Qml name() const { return SettingValue<Type>::toQml(m_values.name); }              \
+    void setter(Qml value) { write(&Settings::name, SettingValue<Type>::fromQml(value)); }
+#include "core/settingslist.h"
+#undef SETTING
+
+    int morningHour() const { return m_values.morningTime.hour; }
+    int morningMinute() const { return m_values.morningTime.minute; }
+    int eveningHour() const { return m_values.eveningTime.hour; }
+    int eveningMinute() const { return m_values.eveningTime.minute; }
+    int sleepHour() const { return m_values.sleepTime.hour; }
+    int sleepMinute() const { return m_values.sleepTime.minute; }
 
 signals:
     void changed();
 
 private:
+    template <typename T>
+    void write(T Settings::*field, T value)
+    {
+        update([&](Settings &s) { s.*field = std::move(value); });
+    }
     void saveAll();
 
     Settings m_values;

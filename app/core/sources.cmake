@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/settingslist.h
   ${NURALIN_SUBDIR}/settingsstore.h ${NURALIN_SUBDIR}/settingsstore.cpp
   ${NURALIN_SUBDIR}/progressstore.h ${NURALIN_SUBDIR}/progressstore.cpp
   ${NURALIN_SUBDIR}/startupservices.h

@@ -21,6 +21,8 @@ void ContinueReading::setProgress(ProgressStore *progress)
     disconnect(m_progressConnection);
     m_progress = progress;
     if (progress)
+        // The reader records positions silently; any notification is the moment to
+        // pick the latest up (a cheap comparison, signalled only when it moved).
         m_progressConnection = connect(progress, &ProgressStore::changed, this, &ContinueReading::refresh);
     emit inputsChanged();
     refresh();

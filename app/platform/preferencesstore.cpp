@@ -365,6 +365,14 @@ std::optional<QStringList> PreferencesStore::getTextList(const QString &key) con
     return list;
 }
 
+std::optional<QJsonObject> PreferencesStore::getObject(const QString &key) const
+{
+    const QJsonValue v = m_values.value(key);
+    if (!v.isObject())
+        return std::nullopt;
+    return v.toObject();
+}
+
 void PreferencesStore::setBool(const QString &key, bool value)
 {
     store(key, QJsonValue(value));
@@ -392,6 +400,11 @@ void PreferencesStore::setText(const QString &key, const QString &value)
 void PreferencesStore::setTextList(const QString &key, const QStringList &value)
 {
     store(key, QJsonArray::fromStringList(value));
+}
+
+void PreferencesStore::setObject(const QString &key, const QJsonObject &value)
+{
+    store(key, value);
 }
 
 void PreferencesStore::remove(const QString &key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
 #include <QObject>
@@ -18,7 +19,7 @@
 // dedicated worker thread, in order, atomically (QSaveFile), so the interface
 // thread never waits for the disk and a crash never leaves a torn file.
 //
-// Kinds: bool, integer (qint64), real, text, list of texts. A stored value of
+// Kinds: bool, integer (qint64), real, text, list of texts, object. A stored value of
 // another kind reads as absent. JSON does not tell 2 from 2.0 (Qt's parser
 // keeps both as integers), so the numeric rules are symmetric: an integer reads
 // as a real, and a real reads as an integer when it is whole and fits qint64.
@@ -86,6 +87,7 @@ public:
     std::optional<double> getReal(const QString &key) const;
     std::optional<QString> getText(const QString &key) const;
     std::optional<QStringList> getTextList(const QString &key) const;
+    std::optional<QJsonObject> getObject(const QString &key) const;
 
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);
@@ -93,6 +95,7 @@ public:
     void setReal(const QString &key, double value);
     void setText(const QString &key, const QString &value);
     void setTextList(const QString &key, const QStringList &value);
+    void setObject(const QString &key, const QJsonObject &value);
     void remove(const QString &key);
 
     // Blocks until every change made so far has been written (or has failed).

@@ -78,8 +78,12 @@ void ChapterItemsModel::setProgress(ProgressStore *progress)
     if (m_progress)
         disconnect(m_progress, nullptr, this, nullptr);
     m_progress = progress;
-    if (m_progress)
-        connect(m_progress, &ProgressStore::changed, this, &ChapterItemsModel::refreshProgress);
+    if (m_progress) {
+        // A tap changes one item's count: only its row is looked at.
+        connect(m_progress, &ProgressStore::countChanged, this, &ChapterItemsModel::refreshItem);
+        connect(m_progress, &ProgressStore::allCountsChanged, this, &ChapterItemsModel::refreshProgress);
+        connect(m_progress, &ProgressStore::favouritesChanged, this, &ChapterItemsModel::refreshProgress);
+    }
     refreshProgress();
     emit progressChanged();
 }
@@ -162,19 +166,35 @@ void ChapterItemsModel::rebuild()
 
 void ChapterItemsModel::refreshProgress()
 {
-    const int before = completedCount();
     bool anyChanged = false;
     for (int i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
-        const int count = m_progress ? m_progress->countOf(row.id) : 0;
-        const bool favourite = m_progress && m_progress->isFavourite(row.id);
-        if (count == row.count && favourite == row.favourite)
-            continue;
-        row.count = count;
-        row.favourite = favourite;
-        anyChanged = true;
-        emit dataChanged(index(i), index(i), {CountRole, DoneRole, FavouriteRole, ChipsRole});
+        if (refreshRow(i))
+            anyChanged = true;
     }
-    if (anyChanged || before != completedCount())
+    if (anyChanged)
         emit progressChanged();
+}
+
+void ChapterItemsModel::refreshItem(qint64 id)
+{
+    bool anyChanged = false;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).id == id && refreshRow(i))
+            anyChanged = true;
+    }
+    if (anyChanged)
+        emit progressChanged();
+}
+
+bool ChapterItemsModel::refreshRow(int i)
+{
+    Row &row = m_rows[i];
+    const int count = m_progress ? m_progress->countOf(row.id) : 0;
+    const bool favourite = m_progress && m_progress->isFavourite(row.id);
+    if (count == row.count && favourite == row.favourite)
+        return false;
+    row.count = count;
+    row.favourite = favourite;
+    emit dataChanged(index(i), index(i), {CountRole, DoneRole, FavouriteRole, ChipsRole});
+    return true;
 }

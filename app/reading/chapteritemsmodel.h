@@ -78,6 +78,9 @@ private:
 
     void rebuild();
     void refreshProgress();
+    void refreshItem(qint64 id);
+    // Whether row i's count or favourite changed (dataChanged is then emitted).
+    bool refreshRow(int i);
 
     QPointer<BookHandle> m_book;
     QPointer<ProgressStore> m_progress;

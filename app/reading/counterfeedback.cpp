@@ -14,7 +14,7 @@ CounterFeedback::~CounterFeedback() = default;
 void CounterFeedback::give(CountEvent event)
 {
     const Settings s = m_settings ? m_settings() : Settings{};
-    const FeedbackPlan plan = feedbackFor(event, s.cSound, s.haptics);
+    const FeedbackPlan plan = feedbackFor(event, s.counterSound, s.haptics);
     for (HapticKind kind : plan.pulses) {
         if (m_haptics)
             m_haptics->pulse(kind);

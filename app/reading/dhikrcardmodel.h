@@ -14,7 +14,7 @@
 //
 //   DhikrCardModel {
 //       book: AppRoot.book; itemId: 12; eveningMode: false
-//       english: AppRoot.english; takhreej: AppRoot.settings.takhreej
+//       english: AppRoot.english; takhreej: AppRoot.settings.showReferences
 //       cardSize: 24 * AppRoot.settings.textScale
 //   }
 class DhikrCardModel : public QObject

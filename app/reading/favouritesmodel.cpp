@@ -21,7 +21,7 @@ void FavouritesModel::setProgress(ProgressStore *progress)
     disconnect(m_progressConnection);
     m_progress = progress;
     if (progress)
-        m_progressConnection = connect(progress, &ProgressStore::changed, this, &FavouritesModel::onProgressChanged);
+        m_progressConnection = connect(progress, &ProgressStore::favouritesChanged, this, &FavouritesModel::onProgressChanged);
     refresh();
     emit progressChanged();
 }
@@ -89,7 +89,7 @@ void FavouritesModel::refresh()
 
 void FavouritesModel::onProgressChanged()
 {
-    // Counts change far more often than favourites; only a different set rebuilds.
+    // A toggle and back leaves the same list: nothing to rebuild.
     if (m_progress && m_progress->favourites() != m_ids)
         refresh();
 }

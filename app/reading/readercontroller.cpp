@@ -25,8 +25,14 @@ void ReaderController::setProgress(ProgressStore *progress)
     if (m_progress)
         disconnect(m_progress, nullptr, this, nullptr);
     m_progress = progress;
-    if (m_progress)
-        connect(m_progress, &ProgressStore::changed, this, &ReaderController::stateChanged);
+    if (m_progress) {
+        connect(m_progress, &ProgressStore::countChanged, this, [this](qint64 id) {
+            if (id == currentId())
+                emit stateChanged();
+        });
+        connect(m_progress, &ProgressStore::allCountsChanged, this, &ReaderController::stateChanged);
+        connect(m_progress, &ProgressStore::favouritesChanged, this, &ReaderController::stateChanged);
+    }
     emit inputsChanged();
 }
 

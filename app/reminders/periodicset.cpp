@@ -4,13 +4,13 @@
 
 PeriodicRule periodicRule(const Settings &settings, const BookContent *book)
 {
-    if (!settings.rP || !book)
+    if (!settings.periodicReminder || !book)
         return {};
     const UiLanguage language = settings.lang == QLatin1String("en") ? UiLanguage::En : UiLanguage::Ar;
     PeriodicRule rule;
-    rule.everyMinutes = settings.pEvery;
-    rule.fromMinute = settings.pFrom.minutes();
-    rule.toMinute = settings.pTo.minutes();
+    rule.everyMinutes = settings.periodicEvery;
+    rule.fromMinute = settings.periodicFrom.minutes();
+    rule.toMinute = settings.periodicTo.minutes();
     rule.title = uiText(language, "PeriodicReminder", QT_TRANSLATE_NOOP("PeriodicReminder", "Remembrance of Allah"));
     for (const PeriodicChoice &choice : periodicSet) {
         const DhikrItem *item = book->itemsById.value(choice.item);

@@ -47,17 +47,17 @@ ReminderTexts reminderTexts(int slot, UiLanguage language)
 
 bool reminderOn(const Settings &settings, int slot)
 {
-    return slot == 0 ? settings.rM : slot == 1 ? settings.rE : settings.rS;
+    return slot == 0 ? settings.morningReminder : slot == 1 ? settings.eveningReminder : settings.sleepReminder;
 }
 
 TimeOfDay reminderTime(const Settings &settings, int slot)
 {
-    return slot == 0 ? settings.tM : slot == 1 ? settings.tE : settings.tS;
+    return slot == 0 ? settings.morningTime : slot == 1 ? settings.eveningTime : settings.sleepTime;
 }
 
 bool anyReminderOn(const Settings &settings)
 {
-    return settings.rM || settings.rE || settings.rS;
+    return settings.morningReminder || settings.eveningReminder || settings.sleepReminder;
 }
 
 namespace {

@@ -10,8 +10,11 @@ namespace {
 // The settings a pass depends on.
 bool sameForReminders(const Settings &a, const Settings &b)
 {
-    return a.rM == b.rM && a.rE == b.rE && a.rS == b.rS && a.tM == b.tM && a.tE == b.tE && a.tS == b.tS
-            && a.lang == b.lang && a.rP == b.rP && a.pEvery == b.pEvery && a.pFrom == b.pFrom && a.pTo == b.pTo;
+    return a.morningReminder == b.morningReminder && a.eveningReminder == b.eveningReminder
+            && a.sleepReminder == b.sleepReminder && a.morningTime == b.morningTime
+            && a.eveningTime == b.eveningTime && a.sleepTime == b.sleepTime && a.lang == b.lang
+            && a.periodicReminder == b.periodicReminder && a.periodicEvery == b.periodicEvery
+            && a.periodicFrom == b.periodicFrom && a.periodicTo == b.periodicTo;
 }
 
 } // namespace
@@ -38,7 +41,7 @@ void ReminderScheduler::ensureNotificationsReady()
 bool ReminderScheduler::rescheduleReminders(const Settings &settings)
 {
     // Nothing was scheduled by this run and nothing is to be: leave the service alone.
-    if (!anyReminderOn(settings) && !settings.rP && !m_ready)
+    if (!anyReminderOn(settings) && !settings.periodicReminder && !m_ready)
         return true;
     ensureNotificationsReady();
     if (!m_service) {

@@ -1,5 +1,7 @@
 #include "reminders/timeofdaytext.h"
 
+#include "core/uitext.h"
+
 #include <QLocale>
 #include <QTime>
 
@@ -35,8 +37,8 @@ QString pmText(UiLanguage language)
 
 QString reminderSubtitle(bool on, TimeOfDay time, UiLanguage language)
 {
-    const bool en = language == UiLanguage::En;
     if (!on)
-        return en ? QStringLiteral("Off") : QStringLiteral("مطفأ");
-    return (en ? QStringLiteral("Every day at ") : QStringLiteral("كل يوم الساعة ")) + timeOfDayText(time, language);
+        return uiText(language, "TimeOfDayText", QT_TRANSLATE_NOOP("TimeOfDayText", "Off"));
+    return uiText(language, "TimeOfDayText", QT_TRANSLATE_NOOP("TimeOfDayText", "Every day at %1"))
+            .arg(timeOfDayText(time, language));
 }

@@ -1,6 +1,7 @@
 #include "reminders/timepickerstate.h"
 
 #include "core/numerals.h"
+#include "core/uitext.h"
 #include "reminders/timeofdaytext.h"
 
 #include <cmath>
@@ -126,13 +127,13 @@ QStringList TimePickerState::innerLabels() const
 
 QString TimePickerState::dialValueText() const
 {
-    const bool en = english();
     if (m_choosingMinutes)
-        return (en ? QStringLiteral("Minute ") : QStringLiteral("الدقيقة ")) + number(m_minute, 2);
-    QString text = (en ? QStringLiteral("Hour ") : QStringLiteral("الساعة ")) + hourText();
+        return uiText(m_language, "TimePickerState", QT_TRANSLATE_NOOP("TimePickerState", "Minute %1")).arg(number(m_minute, 2));
+    QString hour = hourText();
     if (!use24Hour())
-        text += u' ' + (pm() ? pmText() : amText());
-    return text;
+        hour += u' ' + (pm() ? pmText() : amText());
+    //: %1 is the hour as the dial shows it, with AM or PM where the clock counts to 12
+    return uiText(m_language, "TimePickerState", QT_TRANSLATE_NOOP("TimePickerState", "Hour %1")).arg(hour);
 }
 
 void TimePickerState::step(int delta)

@@ -15,8 +15,10 @@ void SettingsEditor::setSettings(SettingsStore *settings)
         return;
     disconnect(m_connection);
     m_settings = settings;
-    if (m_settings)
-        m_connection = connect(m_settings, &SettingsStore::changed, this, &SettingsEditor::valuesChanged);
+    if (m_settings) {
+        m_counterSound = m_settings->counterSound();
+        m_connection = connect(m_settings, &SettingsStore::changed, this, &SettingsEditor::onSettingsChanged);
+    }
     emit settingsChanged();
     emit valuesChanged();
 }
@@ -27,6 +29,16 @@ void SettingsEditor::setFeedback(CounterFeedback *feedback)
         return;
     m_feedback = feedback;
     emit feedbackChanged();
+}
+
+void SettingsEditor::onSettingsChanged()
+{
+    // The sample tick follows the write, so the setting is already on when it plays.
+    const bool turnedOn = m_settings->counterSound() && !m_counterSound;
+    m_counterSound = m_settings->counterSound();
+    emit valuesChanged();
+    if (turnedOn && m_feedback)
+        m_feedback->soundSwitchedOn();
 }
 
 UiLanguage SettingsEditor::language() const
@@ -54,63 +66,31 @@ QString SettingsEditor::lineHeightText() const
     return ::lineHeightText(m_settings ? m_settings->lineHeight() : Settings{}.lineHeight, language());
 }
 
-QVariantList SettingsEditor::swatchColours() const
+QVariantList SettingsEditor::accents() const
 {
-    QVariantList colours;
-    for (Accent accent : {Accent::Emerald, Accent::Sapphire, Accent::Gold, Accent::Rose}) {
+    static const std::pair<Accent, const char *> named[] = {
+        {Accent::Emerald, "emerald"}, {Accent::Sapphire, "sapphire"}, {Accent::Gold, "gold"}, {Accent::Rose, "rose"}};
+    QVariantList list;
+    for (const auto &[accent, name] : named) {
         const Argb c = resolvePalette(ReadingTheme::Day, accent, false, false).accentColour;
-        colours.append(QColor::fromRgba(c));
+        list.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(name)},
+                                {QStringLiteral("colour"), QColor::fromRgba(c)}});
     }
-    return colours;
-}
-
-QStringList SettingsEditor::accentNames() const
-{
-    return {QStringLiteral("emerald"), QStringLiteral("sapphire"), QStringLiteral("gold"),
-            QStringLiteral("rose")};
-}
-
-bool SettingsEditor::set(const QString &key, const QVariant &value)
-{
-    if (!m_settings || !m_settings->set(key, value))
-        return false;
-    if (key == QLatin1String("cSound") && m_settings->cSound() && m_feedback)
-        m_feedback->soundSwitchedOn();
-    return true;
+    return list;
 }
 
 bool SettingsEditor::setFontSizeStop(int stop)
 {
-    return set(QStringLiteral("textScale"), SettingsScales::textScale().valueAt(stop));
+    if (!m_settings)
+        return false;
+    m_settings->setTextScale(SettingsScales::textScale().valueAt(stop));
+    return true;
 }
 
 bool SettingsEditor::setLineHeightStop(int stop)
 {
-    return set(QStringLiteral("lineHeight"), SettingsScales::lineHeight().valueAt(stop));
-}
-
-bool SettingsEditor::setReminder(const QString &which, bool on, int minutes)
-{
-    if (!m_settings || minutes < 0 || minutes >= 24 * 60)
+    if (!m_settings)
         return false;
-    bool Settings::*flag = nullptr;
-    TimeOfDay Settings::*time = nullptr;
-    if (which == QLatin1String("M")) {
-        flag = &Settings::rM;
-        time = &Settings::tM;
-    } else if (which == QLatin1String("E")) {
-        flag = &Settings::rE;
-        time = &Settings::tE;
-    } else if (which == QLatin1String("S")) {
-        flag = &Settings::rS;
-        time = &Settings::tS;
-    } else {
-        return false;
-    }
-    const TimeOfDay t = TimeOfDay::fromMinutes(minutes);
-    m_settings->update([=](Settings &s) {
-        s.*flag = on;
-        s.*time = t;
-    });
+    m_settings->setLineHeight(SettingsScales::lineHeight().valueAt(stop));
     return true;
 }

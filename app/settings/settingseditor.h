@@ -10,11 +10,11 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the settings screen writes and shows beyond the store's own fields: slider
-// stops and their value texts, the fixed swatch colours, and the side effects of a
-// change (the sample tick, the reminder rescheduling after a language change).
+// stops and their value texts, the fixed swatch colours, and the sample tick when
+// the counter sound is turned on. The cards write the settings themselves.
 //
 //   SettingsEditor { id: editor; settings: AppRoot.settings; feedback: AppRoot.feedback }
-//   Switch { checked: AppRoot.settings.cb; onToggled: editor.set("cb", checked) }
+//   SwitchRow { value: AppRoot.settings.colourBlindSafe; onSwitched: on => AppRoot.settings.colourBlindSafe = on }
 class SettingsEditor : public QObject
 {
     Q_OBJECT
@@ -27,11 +27,10 @@ class SettingsEditor : public QObject
     Q_PROPERTY(QString lineHeightText READ lineHeightText NOTIFY valuesChanged)
     Q_PROPERTY(int fontSizeDivisions READ fontSizeDivisions CONSTANT)
     Q_PROPERTY(int lineHeightDivisions READ lineHeightDivisions CONSTANT)
-    // The accent colour each Accent has in the day theme without colour-blind colours,
-    // in Accent order, so the swatches look the same whatever theme is active.
-    Q_PROPERTY(QVariantList swatchColours READ swatchColours CONSTANT)
-    // The Accent names in Accent order: "emerald", "sapphire", "gold", "rose".
-    Q_PROPERTY(QStringList accentNames READ accentNames CONSTANT)
+    // The accents in Accent order, each {name, colour}: its name ("emerald", "sapphire",
+    // "gold", "rose") and the colour it has in the day theme without colour-blind
+    // colours, so the swatches look the same whatever theme is active.
+    Q_PROPERTY(QVariantList accents READ accents CONSTANT)
 
 public:
     explicit SettingsEditor(QObject *parent = nullptr);
@@ -47,19 +46,11 @@ public:
     QString lineHeightText() const;
     int fontSizeDivisions() const { return SettingsScales::textScale().divisions; }
     int lineHeightDivisions() const { return SettingsScales::lineHeight().divisions; }
-    QVariantList swatchColours() const;
-    QStringList accentNames() const;
+    QVariantList accents() const;
 
-    // Writes one setting by key (see SettingsStore::set). Turning "cSound" on then
-    // plays one sample tick; a written "lang" then asks for the reminders to be
-    // rescheduled. Returns false when the store refused the value.
-    Q_INVOKABLE bool set(const QString &key, const QVariant &value);
-    // Writes "textScale" / "lineHeight" from a slider stop (0…divisions).
+    // Writes textScale / lineHeight from a slider stop (0…divisions).
     Q_INVOKABLE bool setFontSizeStop(int stop);
     Q_INVOKABLE bool setLineHeightStop(int stop);
-    // Writes a reminder's on flag and time in one change. `which` is "M", "E" or "S";
-    // `minutes` after midnight, 0…1439.
-    Q_INVOKABLE bool setReminder(const QString &which, bool on, int minutes);
 
 signals:
     void settingsChanged();
@@ -68,8 +59,10 @@ signals:
 
 private:
     UiLanguage language() const;
+    void onSettingsChanged();
 
     QPointer<SettingsStore> m_settings;
     QPointer<CounterFeedback> m_feedback;
     QMetaObject::Connection m_connection;
+    bool m_counterSound = false; // as last seen, to hear it being turned on
 };

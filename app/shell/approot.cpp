@@ -143,7 +143,7 @@ void AppRoot::rebuild()
     const bool platformAnimations = !m_appearance || m_appearance->animationsEnabled();
 
     const bool reduce = s.reduceMotion || !platformAnimations;
-    const PaletteColours target = resolvePalette(s.theme, s.accent, platformDark, s.cb);
+    const PaletteColours target = resolvePalette(s.theme, s.accent, platformDark, s.colourBlindSafe);
     if (target != m_paletteTarget) {
         m_paletteTarget = target;
         m_paletteFrom = m_palette->colours();

@@ -22,7 +22,7 @@ void TasbeehModel::setProgress(ProgressStore *progress)
     disconnect(m_progressConnection);
     m_progress = progress;
     if (progress)
-        m_progressConnection = connect(progress, &ProgressStore::changed, this, &TasbeehModel::changed);
+        m_progressConnection = connect(progress, &ProgressStore::tasbeehChanged, this, &TasbeehModel::changed);
     emit progressChanged();
     emit changed();
 }

@@ -1,5 +1,6 @@
 #include "updateview.h"
 
+#include "core/uitext.h"
 #include "update/updatecontroller.h"
 #include "update/updatetexts.h"
 
@@ -77,12 +78,12 @@ QString UpdateView::progressLine() const
 
 QString UpdateView::updateNowLabel() const
 {
-    return m_english ? QStringLiteral("Update now") : QStringLiteral("تحديث الآن");
+    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Update now"));
 }
 
 QString UpdateView::tileTitle() const
 {
-    return m_english ? QStringLiteral("Updates") : QStringLiteral("التحديثات");
+    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Updates"));
 }
 
 QString UpdateView::tileSubtitle() const
@@ -105,10 +106,10 @@ bool UpdateView::offersCheck() const
 
 QString UpdateView::checkLabel() const
 {
-    return m_english ? QStringLiteral("Check") : QStringLiteral("تحقّق");
+    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Check"));
 }
 
 QString UpdateView::updateLabel() const
 {
-    return m_english ? QStringLiteral("Update") : QStringLiteral("تحديث");
+    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Update"));
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using CountMap = QMap<qint64, int>;
@@ -48,6 +49,10 @@ private slots:
     void tasbeeh();
     void setLastPositionIsSilent();
     void stateSurvivesRestart();
+    void countsTextIsStoredAsObject_data();
+    void countsTextIsStoredAsObject();
+    void signalsNameWhatChanged_data();
+    void signalsNameWhatChanged();
 
 private:
     // A preferences file with the given contents, loaded.
@@ -70,7 +75,7 @@ private:
 
     static QJsonObject storedCounts(const PreferencesStore &prefs)
     {
-        return QJsonDocument::fromJson(prefs.getText(QStringLiteral("counts")).value_or(QString()).toUtf8()).object();
+        return prefs.getObject(QStringLiteral("counts")).value_or(QJsonObject());
     }
 
     QTemporaryDir m_dir;
@@ -149,6 +154,14 @@ void TestProgressStore::countsLoad_data()
     QTest::addColumn<QByteArray>("counts"); // the stored "counts" value, as JSON
     QTest::addColumn<CountMap>("expected");
 
+    // Stored as an object.
+    QTest::newRow("object") << QByteArray(R"({"12": 3, "15": 1})") << CountMap {{12, 3}, {15, 1}};
+    QTest::newRow("object, bad entries ignored")
+            << QByteArray(R"({"12": -1, "abc": 2, "15": "3", "16": 2.5, "17": 99999999999, "18": 0, "20": 4})")
+            << CountMap {{18, 0}, {20, 4}};
+    QTest::newRow("number") << QByteArray("12") << CountMap {};
+    QTest::newRow("list") << QByteArray("[3, 1]") << CountMap {};
+    // Stored as JSON text, as earlier versions wrote it.
     QTest::newRow("valid") << QByteArray(R"("{\"12\":3,\"15\":1}")") << CountMap {{12, 3}, {15, 1}};
     QTest::newRow("negative ignored") << QByteArray(R"("{\"12\":-1,\"15\":1}")") << CountMap {{15, 1}};
     QTest::newRow("non-numeric key ignored") << QByteArray(R"("{\"abc\":2,\"15\":1}")") << CountMap {{15, 1}};
@@ -160,7 +173,6 @@ void TestProgressStore::countsLoad_data()
     QTest::newRow("not json") << QByteArray(R"("twelve")") << CountMap {};
     QTest::newRow("truncated") << QByteArray(R"("{\"12\":3,\"15\":1")") << CountMap {};
     QTest::newRow("array") << QByteArray(R"("[3, 1]")") << CountMap {};
-    QTest::newRow("object instead of text") << QByteArray(R"({"12": 3})") << CountMap {};
 }
 
 void TestProgressStore::countsLoad()
@@ -172,7 +184,7 @@ void TestProgressStore::countsLoad()
     QVERIFY(prefs);
     ProgressStore store(clock());
     store.loadProgress(prefs.get());
-    for (qint64 id : {12, 15})
+    for (qint64 id : {12, 15, 16, 17, 18, 20})
         QCOMPARE(store.countOf(id), expected.value(id, 0));
     QCOMPARE(store.dayKey(), QStringLiteral("2025-3-7"));
 }
@@ -334,7 +346,7 @@ void TestProgressStore::setCountWrites()
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.at(0).at(0).toString(), QStringLiteral("countDay"));
     QCOMPARE(stored.at(1).at(0).toString(), QStringLiteral("counts"));
-    QCOMPARE(prefs->getText(QStringLiteral("counts")), std::optional<QString>(QStringLiteral("{\"12\":3}")));
+    QCOMPARE(storedCounts(*prefs), QJsonObject({{QStringLiteral("12"), 3}}));
 
     store.setCount(15, -7); // a count never goes below zero
     QCOMPARE(store.countOf(15), 0);
@@ -528,6 +540,92 @@ void TestProgressStore::stateSurvivesRestart()
     QCOMPARE(store.tasbeehTotal(), 3);
     QCOMPARE(store.tasbeehTarget(), 100);
     QCOMPARE(store.tasbeehPhrase(), 4);
+}
+
+void TestProgressStore::countsTextIsStoredAsObject_data()
+{
+    QTest::addColumn<QByteArray>("day");
+    QTest::addColumn<int>("shown"); // countOf(12) after loading
+
+    QTest::newRow("today's counts") << QByteArray("2025-3-7") << 3;
+    QTest::newRow("an earlier day's") << QByteArray("2025-3-6") << 0;
+}
+
+// A file as the version before this one wrote it: the counts as JSON text.
+void TestProgressStore::countsTextIsStoredAsObject()
+{
+    QFETCH(QByteArray, day);
+    QFETCH(int, shown);
+
+    auto prefs = prefsWith(R"({"countDay": ")" + day + R"(", "counts": "{\"12\":3,\"15\":1}",
+                              "fav": ["4"], "tsb": 2, "lang": "en"})");
+    QVERIFY(prefs);
+    {
+        ProgressStore store(clock());
+        store.loadProgress(prefs.get());
+        QCOMPARE(store.countOf(12), shown);
+        QCOMPARE(store.favourites(), QList<qint64>{4});
+        prefs->flush();
+    }
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject onDisk = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(onDisk.value("counts"), QJsonValue(QJsonObject{{"12", 3}, {"15", 1}}));
+    QCOMPARE(onDisk.value("countDay").toString(), QString::fromLatin1(day)); // the rest as it was
+    QCOMPARE(onDisk.value("lang").toString(), QStringLiteral("en"));
+    QCOMPARE(onDisk.value("tsb").toInt(), 2);
+
+    // Read again, from the object.
+    auto again = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(again.get());
+    QCOMPARE(store.countOf(12), shown);
+    QCOMPARE(store.countOf(15), shown ? 1 : 0);
+}
+
+using Operation = std::function<void(ProgressStore &)>;
+Q_DECLARE_METATYPE(Operation)
+
+void TestProgressStore::signalsNameWhatChanged_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a tap") << Operation([](ProgressStore &s) { s.setCount(12, 4); })
+                           << QStringList{"count 12", "changed"};
+    QTest::newRow("a reset") << Operation([](ProgressStore &s) { s.resetCounts(QList<qint64>{12, 20, 99}); })
+                             << QStringList{"count 12", "count 20", "changed"}; // 99 had no count
+    QTest::newRow("a new day's first tap") << Operation([](ProgressStore &s) { s.setCount(15, 1); })
+                                           << QStringList{"all counts", "changed"};
+    QTest::newRow("a favourite") << Operation([](ProgressStore &s) { s.toggleFavourite(12); })
+                                 << QStringList{"favourites", "changed"};
+    QTest::newRow("the tasbeeh") << Operation([](ProgressStore &s) { s.tasbeehTap(); })
+                                 << QStringList{"tasbeeh", "changed"};
+    QTest::newRow("the position") << Operation([](ProgressStore &s) { s.setLastPosition(1, 2, false); })
+                                  << QStringList{};
+}
+
+void TestProgressStore::signalsNameWhatChanged()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QStringList, expected);
+
+    auto prefs = prefsWith({});
+    ProgressStore store(clock());
+    store.loadProgress(prefs.get());
+    store.setCount(12, 3);
+    store.setCount(20, 1);
+    if (QByteArray(QTest::currentDataTag()) == "a new day's first tap")
+        m_today = m_today.addDays(1);
+
+    QStringList seen;
+    connect(&store, &ProgressStore::countChanged, this, [&](qint64 id) { seen << QStringLiteral("count %1").arg(id); });
+    connect(&store, &ProgressStore::allCountsChanged, this, [&] { seen << "all counts"; });
+    connect(&store, &ProgressStore::favouritesChanged, this, [&] { seen << "favourites"; });
+    connect(&store, &ProgressStore::tasbeehChanged, this, [&] { seen << "tasbeeh"; });
+    connect(&store, &ProgressStore::changed, this, [&] { seen << "changed"; });
+    operation(store);
+    QCOMPARE(seen, expected);
 }
 
 QTEST_GUILESS_MAIN(TestProgressStore)

@@ -2,6 +2,11 @@
 #include "platform/preferencesstore.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMetaProperty>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +22,28 @@ const QStringList savedKeys {
 };
 
 using Change = std::function<void(Settings &)>;
+
+struct ListedSetting {
+    const char *name;
+    const char *qmlType;
+    const char *key;
+};
+
+// The settings list as the store's generated code reads it.
+const QList<ListedSetting> listed {
+#define SETTING(name, setter, key, Type, Qml, fallback) {#name, #Qml, key},
+#include "core/settingslist.h"
+#undef SETTING
+};
+
+QByteArray nameOfKey(const QString &key)
+{
+    for (const ListedSetting &s : listed) {
+        if (key == QLatin1String(s.key))
+            return s.name;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -45,6 +72,9 @@ private slots:
     void everyFieldSurvivesRestart();
     void setByKey_data();
     void setByKey();
+    void listMatchesPropertiesAndKeys();
+    void writeByName_data();
+    void writeByName();
 
 private:
     void writePrefs(const QByteArray &json)
@@ -74,15 +104,15 @@ void TestSettingsStore::freshInstallDefaults()
     QCOMPARE(s.textScale, 1.0);
     QCOMPARE(s.lineHeight, 2.0);
     QCOMPARE(s.font, QStringLiteral("sch"));
-    QVERIFY(s.ripples && s.haptics && s.autoAdvance && s.takhreej);
-    QVERIFY(!s.cb && !s.reduceMotion && !s.cSound);
-    QVERIFY(!s.rM && !s.rE && !s.rS);
-    QCOMPARE(s.tM, (TimeOfDay {6, 30}));
-    QCOMPARE(s.tE, (TimeOfDay {17, 0}));
-    QCOMPARE(s.tS, (TimeOfDay {22, 30}));
-    QCOMPARE(store.property("tS").toInt(), 1350);
-    QCOMPARE(store.property("tMHour").toInt(), 6);
-    QCOMPARE(store.property("tMMinute").toInt(), 30);
+    QVERIFY(s.ripples && s.haptics && s.autoAdvance && s.showReferences);
+    QVERIFY(!s.colourBlindSafe && !s.reduceMotion && !s.counterSound);
+    QVERIFY(!s.morningReminder && !s.eveningReminder && !s.sleepReminder);
+    QCOMPARE(s.morningTime, (TimeOfDay {6, 30}));
+    QCOMPARE(s.eveningTime, (TimeOfDay {17, 0}));
+    QCOMPARE(s.sleepTime, (TimeOfDay {22, 30}));
+    QCOMPARE(store.property("sleepTime").toInt(), 1350);
+    QCOMPARE(store.property("morningHour").toInt(), 6);
+    QCOMPARE(store.property("morningMinute").toInt(), 30);
 
     // Loading writes nothing.
     prefs.flush();
@@ -117,29 +147,29 @@ void TestSettingsStore::loadClampsAndKinds_data()
     QTest::newRow("font plex is sch") << QByteArray(R"({"font": "plex"})") << QByteArray("font") << QVariant(QStringLiteral("sch"));
     QTest::newRow("font amiri") << QByteArray(R"({"font": "amiri"})") << QByteArray("font") << QVariant(QStringLiteral("amiri"));
     QTest::newRow("font as bool is sch") << QByteArray(R"({"font": true})") << QByteArray("font") << QVariant(QStringLiteral("sch"));
-    QTest::newRow("cb on") << QByteArray(R"({"cb": true})") << QByteArray("cb") << QVariant(true);
+    QTest::newRow("cb on") << QByteArray(R"({"cb": true})") << QByteArray("colourBlindSafe") << QVariant(true);
     QTest::newRow("ripples off") << QByteArray(R"({"ripples": false})") << QByteArray("ripples") << QVariant(false);
     QTest::newRow("ripples as number keeps default") << QByteArray(R"({"ripples": 0})") << QByteArray("ripples") << QVariant(true);
-    QTest::newRow("rS as text keeps default") << QByteArray(R"({"rS": "true"})") << QByteArray("rS") << QVariant(false);
-    QTest::newRow("tM 1439 is 23:59") << QByteArray(R"({"tM": 1439})") << QByteArray("tM") << QVariant(23 * 60 + 59);
-    QTest::newRow("tM 1439 hour") << QByteArray(R"({"tM": 1439})") << QByteArray("tMHour") << QVariant(23);
-    QTest::newRow("tM 1439 minute") << QByteArray(R"({"tM": 1439})") << QByteArray("tMMinute") << QVariant(59);
-    QTest::newRow("tM 1500 is 23:00") << QByteArray(R"({"tM": 1500})") << QByteArray("tM") << QVariant(23 * 60);
-    QTest::newRow("tM 0 is midnight") << QByteArray(R"({"tM": 0})") << QByteArray("tM") << QVariant(0);
-    QTest::newRow("tM -30 is 00:30") << QByteArray(R"({"tM": -30})") << QByteArray("tM") << QVariant(30);
-    QTest::newRow("tE -90 is 00:30") << QByteArray(R"({"tE": -90})") << QByteArray("tE") << QVariant(30);
-    QTest::newRow("tS int64 max") << QByteArray(R"({"tS": 9223372036854775807})") << QByteArray("tS") << QVariant(23 * 60 + 7);
-    QTest::newRow("tS whole real") << QByteArray(R"({"tS": 1200.0})") << QByteArray("tS") << QVariant(1200);
-    QTest::newRow("tM as text keeps 06:30") << QByteArray(R"({"tM": "06:30"})") << QByteArray("tM") << QVariant(390);
-    QTest::newRow("tE 1e300 keeps 17:00") << QByteArray(R"({"tE": 1e300})") << QByteArray("tE") << QVariant(1020);
-    QTest::newRow("periodic off by default") << QByteArray("{}") << QByteArray("rP") << QVariant(false);
-    QTest::newRow("period 30 by default") << QByteArray("{}") << QByteArray("pEvery") << QVariant(30);
-    QTest::newRow("hours from 08:00 by default") << QByteArray("{}") << QByteArray("pFrom") << QVariant(8 * 60);
-    QTest::newRow("hours to 22:00 by default") << QByteArray("{}") << QByteArray("pTo") << QVariant(22 * 60);
-    QTest::newRow("period offered") << QByteArray(R"({"pEvery": 120})") << QByteArray("pEvery") << QVariant(120);
-    QTest::newRow("period not offered is 30") << QByteArray(R"({"pEvery": 7})") << QByteArray("pEvery") << QVariant(30);
-    QTest::newRow("period huge is 30") << QByteArray(R"({"pEvery": 1e300})") << QByteArray("pEvery") << QVariant(30);
-    QTest::newRow("hours across midnight") << QByteArray(R"({"pFrom": 1320, "pTo": 120})") << QByteArray("pTo") << QVariant(120);
+    QTest::newRow("rS as text keeps default") << QByteArray(R"({"rS": "true"})") << QByteArray("sleepReminder") << QVariant(false);
+    QTest::newRow("tM 1439 is 23:59") << QByteArray(R"({"tM": 1439})") << QByteArray("morningTime") << QVariant(23 * 60 + 59);
+    QTest::newRow("tM 1439 hour") << QByteArray(R"({"tM": 1439})") << QByteArray("morningHour") << QVariant(23);
+    QTest::newRow("tM 1439 minute") << QByteArray(R"({"tM": 1439})") << QByteArray("morningMinute") << QVariant(59);
+    QTest::newRow("tM 1500 is 23:00") << QByteArray(R"({"tM": 1500})") << QByteArray("morningTime") << QVariant(23 * 60);
+    QTest::newRow("tM 0 is midnight") << QByteArray(R"({"tM": 0})") << QByteArray("morningTime") << QVariant(0);
+    QTest::newRow("tM -30 is 00:30") << QByteArray(R"({"tM": -30})") << QByteArray("morningTime") << QVariant(30);
+    QTest::newRow("tE -90 is 00:30") << QByteArray(R"({"tE": -90})") << QByteArray("eveningTime") << QVariant(30);
+    QTest::newRow("tS int64 max") << QByteArray(R"({"tS": 9223372036854775807})") << QByteArray("sleepTime") << QVariant(23 * 60 + 7);
+    QTest::newRow("tS whole real") << QByteArray(R"({"tS": 1200.0})") << QByteArray("sleepTime") << QVariant(1200);
+    QTest::newRow("tM as text keeps 06:30") << QByteArray(R"({"tM": "06:30"})") << QByteArray("morningTime") << QVariant(390);
+    QTest::newRow("tE 1e300 keeps 17:00") << QByteArray(R"({"tE": 1e300})") << QByteArray("eveningTime") << QVariant(1020);
+    QTest::newRow("periodic off by default") << QByteArray("{}") << QByteArray("periodicReminder") << QVariant(false);
+    QTest::newRow("period 30 by default") << QByteArray("{}") << QByteArray("periodicEvery") << QVariant(30);
+    QTest::newRow("hours from 08:00 by default") << QByteArray("{}") << QByteArray("periodicFrom") << QVariant(8 * 60);
+    QTest::newRow("hours to 22:00 by default") << QByteArray("{}") << QByteArray("periodicTo") << QVariant(22 * 60);
+    QTest::newRow("period offered") << QByteArray(R"({"pEvery": 120})") << QByteArray("periodicEvery") << QVariant(120);
+    QTest::newRow("period not offered is 30") << QByteArray(R"({"pEvery": 7})") << QByteArray("periodicEvery") << QVariant(30);
+    QTest::newRow("period huge is 30") << QByteArray(R"({"pEvery": 1e300})") << QByteArray("periodicEvery") << QVariant(30);
+    QTest::newRow("hours across midnight") << QByteArray(R"({"pFrom": 1320, "pTo": 120})") << QByteArray("periodicTo") << QVariant(120);
 }
 
 void TestSettingsStore::loadClampsAndKinds()
@@ -174,7 +204,7 @@ void TestSettingsStore::goodKeysKeptBesideBadOnes()
     expected.accent = Accent::Gold;
     expected.lang = QStringLiteral("en");
     expected.lineHeight = 2.4;
-    expected.tE = {16, 40};
+    expected.eveningTime = {16, 40};
     expected.haptics = false;
     QVERIFY(store.values() == expected);
 }
@@ -198,9 +228,9 @@ void TestSettingsStore::updateKeepsFieldsInRange_data()
                              << QVariant(QStringLiteral("ar"));
     QTest::newRow("font plex") << Change([](Settings &s) { s.font = QStringLiteral("plex"); }) << QByteArray("font")
                                << QVariant(QStringLiteral("sch"));
-    QTest::newRow("hour 30") << Change([](Settings &s) { s.tM = {30, 15}; }) << QByteArray("tM") << QVariant(23 * 60 + 15);
-    QTest::newRow("minute -5") << Change([](Settings &s) { s.tS = {7, -5}; }) << QByteArray("tS") << QVariant(7 * 60);
-    QTest::newRow("minute 75") << Change([](Settings &s) { s.tE = {7, 75}; }) << QByteArray("tE") << QVariant(7 * 60 + 59);
+    QTest::newRow("hour 30") << Change([](Settings &s) { s.morningTime = {30, 15}; }) << QByteArray("morningTime") << QVariant(23 * 60 + 15);
+    QTest::newRow("minute -5") << Change([](Settings &s) { s.sleepTime = {7, -5}; }) << QByteArray("sleepTime") << QVariant(7 * 60);
+    QTest::newRow("minute 75") << Change([](Settings &s) { s.eveningTime = {7, 75}; }) << QByteArray("eveningTime") << QVariant(7 * 60 + 59);
 }
 
 void TestSettingsStore::updateKeepsFieldsInRange()
@@ -262,11 +292,11 @@ void TestSettingsStore::everyFieldSurvivesRestart()
     changed.textScale = 1.35;
     changed.lineHeight = 2.0; // a whole real must still read back as a real
     changed.font = QStringLiteral("amiri");
-    changed.cb = changed.reduceMotion = changed.cSound = changed.rM = changed.rE = changed.rS = true;
-    changed.ripples = changed.haptics = changed.autoAdvance = changed.takhreej = false;
-    changed.tM = {0, 0};
-    changed.tE = {23, 59};
-    changed.tS = {12, 5};
+    changed.colourBlindSafe = changed.reduceMotion = changed.counterSound = changed.morningReminder = changed.eveningReminder = changed.sleepReminder = true;
+    changed.ripples = changed.haptics = changed.autoAdvance = changed.showReferences = false;
+    changed.morningTime = {0, 0};
+    changed.eveningTime = {23, 59};
+    changed.sleepTime = {12, 5};
 
     {
         PreferencesStore prefs(m_path);
@@ -328,11 +358,103 @@ void TestSettingsStore::setByKey()
     QCOMPARE(store.set(key, value), accepted);
     QCOMPARE(changed.size(), accepted ? 1 : 0);
     QCOMPARE(prefs.keys().size(), accepted ? savedKeys.size() : 0);
-    const QVariant actual = store.property(key.toLatin1().constData());
+    const QVariant actual = store.property(nameOfKey(key).constData());
     if (expected.typeId() == QMetaType::Double)
         QCOMPARE(actual.toDouble(), expected.toDouble());
     else
         QCOMPARE(actual, expected);
+}
+
+void TestSettingsStore::listMatchesPropertiesAndKeys()
+{
+    // The keys of stored files, in the order they are written: a renamed setting
+    // must keep its key.
+    QStringList keys;
+    for (const ListedSetting &s : listed)
+        keys << QString::fromLatin1(s.key);
+    QCOMPARE(keys, savedKeys);
+
+    // moc saw every line of the list: each is a property QML can write, of the
+    // listed type, notifying through changed().
+    const QMetaObject &meta = SettingsStore::staticMetaObject;
+    const QMetaMethod changed = QMetaMethod::fromSignal(&SettingsStore::changed);
+    QSet<QByteArray> names;
+    for (const ListedSetting &s : listed) {
+        const int index = meta.indexOfProperty(s.name);
+        QVERIFY2(index >= meta.propertyOffset(), s.name);
+        const QMetaProperty property = meta.property(index);
+        QVERIFY2(property.isWritable(), s.name);
+        QCOMPARE(QByteArray(property.typeName()), QByteArray(s.qmlType));
+        QCOMPARE(property.notifySignal(), changed);
+        names.insert(s.name);
+    }
+    QCOMPARE(names.size(), listed.size());
+    // Besides the list, only the read-only hour and minute of each reminder time.
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QVERIFY2(names.contains(property.name()) != !property.isWritable(), property.name());
+    }
+    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), listed.size() + 6);
+}
+
+void TestSettingsStore::writeByName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::newRow("colour-blind on") << QByteArray("colourBlindSafe") << QVariant(true) << QVariant(true)
+                                     << "cb" << QVariant(true);
+    QTest::newRow("references off") << QByteArray("showReferences") << QVariant(false) << QVariant(false)
+                                    << "takhreej" << QVariant(false);
+    QTest::newRow("theme 9 is contrast") << QByteArray("theme") << QVariant(9) << QVariant(5) << "theme" << QVariant(5);
+    QTest::newRow("accent -4 is emerald") << QByteArray("accent") << QVariant(-4) << QVariant(0)
+                                          << "accent" << QVariant(0);
+    QTest::newRow("textScale 3 is 2.6") << QByteArray("textScale") << QVariant(3.0) << QVariant(2.6)
+                                        << "textScale" << QVariant(2.6);
+    QTest::newRow("lang fr is ar") << QByteArray("lang") << QVariant(QStringLiteral("fr"))
+                                   << QVariant(QStringLiteral("ar")) << "lang" << QVariant(QStringLiteral("ar"));
+    QTest::newRow("evening at 1500 is 23:00") << QByteArray("eveningTime") << QVariant(1500) << QVariant(23 * 60)
+                                              << "tE" << QVariant(23 * 60);
+    QTest::newRow("period 45 is 30") << QByteArray("periodicEvery") << QVariant(45) << QVariant(30)
+                                     << "pEvery" << QVariant(30);
+    QTest::newRow("hours to 01:00") << QByteArray("periodicTo") << QVariant(60) << QVariant(60) << "pTo" << QVariant(60);
+    // The same value again still saves: it retries a save that failed.
+    QTest::newRow("sleep time unchanged") << QByteArray("sleepTime") << QVariant(22 * 60 + 30)
+                                          << QVariant(22 * 60 + 30) << "tS" << QVariant(22 * 60 + 30);
+}
+
+// As QML writes: by property name, through the store's one update path.
+void TestSettingsStore::writeByName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+
+    PreferencesStore prefs(m_path);
+    QVERIFY(prefs.load());
+    SettingsStore store;
+    store.loadSettings(&prefs);
+    QSignalSpy changed(&store, &SettingsStore::changed);
+    QVariant seen;
+    connect(&store, &SettingsStore::changed, this, [&] {
+        seen = store.property(name.constData());
+        QVERIFY(prefs.keys().isEmpty()); // listeners before writes
+    });
+
+    QVERIFY(store.setProperty(name.constData(), value));
+    QCOMPARE(store.property(name.constData()), expected);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(seen, expected);
+    QCOMPARE(prefs.keys().size(), savedKeys.size()); // one save of every key
+    prefs.flush();
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(key), QJsonValue::fromVariant(stored));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -24,6 +24,7 @@ private slots:
     void unknownChapterIsEmpty();
     void completionFollowsCounts();
     void onlyChangedRowsAreUpdated();
+    void newDaysFirstCountClearsEveryRow();
     void resetCountsOnlyThisChapter();
     void englishMeaningLine();
     void favouriteChip();
@@ -122,8 +123,31 @@ void TestChapterItemsModel::onlyChangedRowsAreUpdated()
 
     // A count in another chapter leaves these rows alone.
     changed.clear();
+    QSignalSpy progress(m.get(), &ChapterItemsModel::progressChanged);
+    QSignalSpy reset(m.get(), &QAbstractItemModel::modelReset);
     m_progress->setCount(10, 1);
     QCOMPARE(changed.count(), 0);
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(reset.count(), 0);
+}
+
+void TestChapterItemsModel::newDaysFirstCountClearsEveryRow()
+{
+    QDate today(2025, 3, 7);
+    m_progress = std::make_unique<ProgressStore>([&today] { return today; });
+    m_progress->setCount(1, 1);
+    m_progress->setCount(2, 3);
+    auto m = model(1);
+    QCOMPARE(m->completedCount(), 2);
+
+    today = today.addDays(1);
+    QSignalSpy changed(m.get(), &QAbstractItemModel::dataChanged);
+    m_progress->setCount(3, 1);
+    QCOMPARE(at(*m, 0, ChapterItemsModel::CountRole).toInt(), 0);
+    QCOMPARE(at(*m, 1, ChapterItemsModel::CountRole).toInt(), 0);
+    QCOMPARE(at(*m, 2, ChapterItemsModel::CountRole).toInt(), 1);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(m->completedCount(), 1);
 }
 
 void TestChapterItemsModel::resetCountsOnlyThisChapter()

@@ -92,7 +92,7 @@ void TestCounterFeedback::eventTable()
     QFETCH(Pulses, pulses);
 
     Rig rig;
-    rig.settings.cSound = sound;
+    rig.settings.counterSound = sound;
     rig.settings.haptics = haptics;
     rig.send(event);
     QCOMPARE(rig.ticks, ticks);
@@ -102,13 +102,13 @@ void TestCounterFeedback::eventTable()
 void TestCounterFeedback::settingsAreReadOnEveryEvent()
 {
     Rig rig;
-    rig.settings.cSound = false;
+    rig.settings.counterSound = false;
     rig.settings.haptics = false;
     rig.send(Event::DhikrCount);
     QCOMPARE(rig.ticks, 0);
     QVERIFY(rig.pulses.isEmpty());
 
-    rig.settings.cSound = true;
+    rig.settings.counterSound = true;
     rig.settings.haptics = true;
     rig.send(Event::DhikrCount);
     rig.send(Event::DhikrCount);
@@ -120,7 +120,7 @@ void TestCounterFeedback::settingsAreReadOnEveryEvent()
 void TestCounterFeedback::playTickIgnoresTheSetting()
 {
     Rig rig;
-    rig.settings.cSound = false;
+    rig.settings.counterSound = false;
     rig.feedback->playTick();
     QCOMPARE(rig.ticks, 1);
     QVERIFY(rig.pulses.isEmpty());

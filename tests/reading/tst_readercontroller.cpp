@@ -261,6 +261,16 @@ void TestReaderController::stateFollowsTheStore()
     r->setCurrent(3);
     r->setCurrent(-1);
     QCOMPARE(r->current(), 2);
+
+    // A count of another item leaves the shown page alone; its favourite and a new
+    // day's first count (which clears this one) do not.
+    m_progress->setCount(3, 1);
+    state.clear();
+    m_progress->setCount(1, 1);
+    QCOMPARE(state.count(), 0);
+    m_progress->toggleFavourite(3);
+    QCOMPARE(state.count(), 1);
+    QVERIFY(r->favourite());
 }
 
 void TestReaderController::startIndexBeforeTheList()

@@ -76,11 +76,11 @@ void TestPeriodicSet::ruleFollowsTheSettings()
     QFETCH(bool, pronounced);
 
     Settings settings;
-    settings.rP = on;
+    settings.periodicReminder = on;
     settings.lang = lang;
-    settings.pEvery = 15;
-    settings.pFrom = {21, 30};
-    settings.pTo = {1, 0};
+    settings.periodicEvery = 15;
+    settings.periodicFrom = {21, 30};
+    settings.periodicTo = {1, 0};
     const PeriodicRule rule = periodicRule(settings, m_book.get());
     QCOMPARE(rule.on(), on);
     if (!on)

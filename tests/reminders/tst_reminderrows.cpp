@@ -16,18 +16,12 @@ using TestSupport::QuickHarness;
 
 namespace {
 
-// The settings screen's editor and the reminders card it drives, filling the window's width.
+// The reminders card of the settings screen, filling the window's width.
 const char *scene = R"(
 Item {
-    SettingsEditor {
-        id: editor
-        objectName: "editor"
-        settings: AppRoot.settings
-    }
     RemindersCard {
         anchors.left: parent.left
         anchors.right: parent.right
-        editor: editor
         focus: true
     }
 }
@@ -130,7 +124,7 @@ void TestReminderRows::rowsShowTheSettings()
 
     settings()->update([&](Settings &s) {
         s.lang = english ? u"en"_s : u"ar"_s;
-        s.rM = true;
+        s.morningReminder = true;
     });
     QVERIFY(open());
     QCOMPARE(find("reminderSubtitleM")->property("text").toString(), morning);
@@ -151,15 +145,15 @@ void TestReminderRows::switchStoresAndReschedules()
     QQuickItem *toggle = find("reminderSwitchE");
     toggle->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Space, u" "_s);
-    QVERIFY(settings()->rE());
-    QCOMPARE(settings()->tE(), 17 * 60);
+    QVERIFY(settings()->eveningReminder());
+    QCOMPARE(settings()->eveningTime(), 17 * 60);
     QVERIFY(passes.wait(2000));
     QCOMPARE(m_service->calls.first(), u"setUp"_s);
     QCOMPARE(m_service->pending.size(), 21); // 17:00 today is still ahead of 10:00
     QCOMPARE(find("reminderSubtitleE")->property("text").toString(), u"كل يوم الساعة ٥:٠٠ م"_s);
 
     key(Qt::Key_Return);
-    QVERIFY(!settings()->rE());
+    QVERIFY(!settings()->eveningReminder());
     QVERIFY(passes.wait(2000));
     QVERIFY(m_service->pending.isEmpty());
 }
@@ -179,7 +173,7 @@ void TestReminderRows::keyboardEntryStoresTheTime()
 
     settings()->update([&](Settings &s) {
         s.lang = english ? u"en"_s : u"ar"_s;
-        s.rM = true;
+        s.morningReminder = true;
     });
     QVERIFY(open());
     QSignalSpy passes(m_scheduler.get(), &ReminderScheduler::passFinished);
@@ -193,8 +187,8 @@ void TestReminderRows::keyboardEntryStoresTheTime()
         key(Qt::Key_unknown, digit);
     key(Qt::Key_Return);
 
-    QCOMPARE(settings()->tM(), 465);
-    QVERIFY(settings()->rM());
+    QCOMPARE(settings()->morningTime(), 465);
+    QVERIFY(settings()->morningReminder());
     QVERIFY(passes.wait(2000));
     QCOMPARE(m_service->pending.size(), 20);
     QCOMPARE(m_service->pending.value(1001).instant.toLocalTime().time(), QTime(7, 45));
@@ -205,7 +199,7 @@ void TestReminderRows::keyboardEntryStoresTheTime()
 
 void TestReminderRows::escapeChangesNothing()
 {
-    settings()->update([](Settings &s) { s.rS = true; });
+    settings()->update([](Settings &s) { s.sleepReminder = true; });
     QVERIFY(open());
     QCoreApplication::processEvents(); // the pass that turning sleep on asked for
     m_service->calls.clear();
@@ -219,7 +213,7 @@ void TestReminderRows::escapeChangesNothing()
     key(Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&] { return !picker()->property("visible").toBool(); }));
     QTest::qWait(50);
-    QCOMPARE(settings()->tS(), 22 * 60 + 30);
+    QCOMPARE(settings()->sleepTime(), 22 * 60 + 30);
     QCOMPARE(changes.size(), 0);
     QCOMPARE(passes.size(), 0);
     QVERIFY(m_service->calls.isEmpty());
@@ -257,8 +251,8 @@ void TestReminderRows::arrowsAndDialNameTheTime()
     key(Qt::Key_Space, u" "_s);
     find("timePickerOk")->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
-    QCOMPARE(settings()->tM(), 20 * 60 + 29);
-    QVERIFY(!settings()->rM()); // the time changes; the reminder stays off
+    QCOMPARE(settings()->morningTime(), 20 * 60 + 29);
+    QVERIFY(!settings()->morningReminder()); // the time changes; the reminder stays off
 }
 
 void TestReminderRows::pickerIsRightToLeftInArabic()

@@ -56,8 +56,8 @@ QList<int> idRange(int first, int last)
 Settings morningAt(int hour, int minute)
 {
     Settings s;
-    s.rM = true;
-    s.tM = {hour, minute};
+    s.morningReminder = true;
+    s.morningTime = {hour, minute};
     return s;
 }
 
@@ -93,16 +93,16 @@ void TestReminderScheduler::firstPass_data()
     QTest::newRow("06:30 at 06:30: now is not later") << morningAt(6, 30) << local(2026, 3, 7, 6, 30) << idRange(1001, 1020);
     QTest::newRow("06:30 at 06:29:59: still today") << morningAt(6, 30) << local(2026, 3, 7, 6, 29, 59) << idRange(1000, 1020);
     Settings evening;
-    evening.rE = true;
+    evening.eveningReminder = true;
     QTest::newRow("evening 17:00 at noon") << evening << local(2026, 3, 7, 12, 0) << idRange(1100, 1120);
     Settings all = morningAt(6, 30);
-    all.rE = true;
-    all.rS = true;
+    all.eveningReminder = true;
+    all.sleepReminder = true;
     QTest::newRow("all three at 18:00") << all << local(2026, 3, 7, 18, 0)
                                         << idRange(1001, 1020) + idRange(1101, 1120) + idRange(1200, 1220);
     Settings midnight;
-    midnight.rS = true;
-    midnight.tS = {0, 0};
+    midnight.sleepReminder = true;
+    midnight.sleepTime = {0, 0};
     QTest::newRow("sleep at 00:00 at 00:00") << midnight << local(2026, 3, 7, 0, 0) << idRange(1201, 1220);
 }
 
@@ -152,18 +152,18 @@ void TestReminderScheduler::turningEveningOffLeavesOnlyWhatIsOn()
     RecordingNotifications service;
     ReminderScheduler scheduler(&service, reminderIdentity(), [] { return local(2026, 3, 7, 10, 0); });
     Settings s = morningAt(6, 30);
-    s.rE = true;
+    s.eveningReminder = true;
     QVERIFY(scheduler.rescheduleReminders(s));
     QCOMPARE(service.pending.size(), 20 + 21);
 
-    s.rE = false;
+    s.eveningReminder = false;
     service.calls.clear();
     QVERIFY(scheduler.rescheduleReminders(s));
     QCOMPARE(service.callsStartingWith(QStringLiteral("cancel 11")).size(), 21);
     QCOMPARE(service.pending.keys(), idRange(1001, 1020));
 
     // Everything off after something was scheduled: a pass that only cancels.
-    s.rM = false;
+    s.morningReminder = false;
     service.calls.clear();
     QVERIFY(scheduler.rescheduleReminders(s));
     QCOMPARE(service.callsStartingWith(QStringLiteral("cancel ")).size(), 63);
@@ -175,7 +175,7 @@ void TestReminderScheduler::languageSwitchRenewsTexts()
     RecordingNotifications service;
     ReminderScheduler scheduler(&service, reminderIdentity(), [] { return local(2026, 3, 7, 10, 0); });
     Settings s = morningAt(6, 30);
-    s.rS = true;
+    s.sleepReminder = true;
     QVERIFY(scheduler.rescheduleReminders(s));
     QCOMPARE(service.pending.value(1001).title, QStringLiteral("أذكار الصباح"));
     QCOMPARE(service.pending.value(1201).body, QStringLiteral("قبل أن تنام: أذكار النوم"));
@@ -302,10 +302,10 @@ void TestReminderScheduler::twoQuickChangesEndWithTheLatest()
     scheduler.followSettings(&store);
     QSignalSpy passes(&scheduler, &ReminderScheduler::passFinished);
 
-    store.update([](Settings &s) { s.rM = true; });
+    store.update([](Settings &s) { s.morningReminder = true; });
     store.update([](Settings &s) {
-        s.tM = {7, 45};
-        s.rE = true;
+        s.morningTime = {7, 45};
+        s.eveningReminder = true;
         s.lang = QStringLiteral("en");
     });
     QVERIFY(passes.wait(2000));
@@ -317,9 +317,9 @@ void TestReminderScheduler::twoQuickChangesEndWithTheLatest()
     QCOMPARE(service.pending.value(1100).title, QStringLiteral("Evening Adhkar"));
 
     // Passes asked for one after another also end on the latest settings.
-    store.update([](Settings &s) { s.rE = false; });
+    store.update([](Settings &s) { s.eveningReminder = false; });
     QVERIFY(passes.wait(2000));
-    store.update([](Settings &s) { s.tM = {8, 0}; });
+    store.update([](Settings &s) { s.morningTime = {8, 0}; });
     QVERIFY(passes.wait(2000));
     QCOMPARE(service.pending.keys(), idRange(1001, 1020));
     QCOMPARE(service.pending.value(1001).instant.toLocalTime().time(), QTime(8, 0));
@@ -329,7 +329,7 @@ void TestReminderScheduler::unrelatedChangesMakeNoPass()
 {
     RecordingNotifications service;
     SettingsStore store;
-    store.update([](Settings &s) { s.rM = true; });
+    store.update([](Settings &s) { s.morningReminder = true; });
     ReminderScheduler scheduler(&service, reminderIdentity(), [] { return local(2026, 3, 7, 10, 0); });
     scheduler.followSettings(&store);
     QSignalSpy passes(&scheduler, &ReminderScheduler::passFinished);

@@ -23,10 +23,9 @@ class TestSettingsEditor : public QObject
 private slots:
     void counterSoundSample_data();
     void counterSoundSample();
-    void refusedValueChangesNothing();
+    void detachedEditorWritesNothing();
     void slidersWriteExactStops();
     void valueTextsFollowTheStore();
-    void reminderWritesFlagAndTimeTogether();
     void swatchesAreTheDayColours();
     void aboutViewFollowsLanguage();
     void licencesArriveJoined();
@@ -57,6 +56,7 @@ void TestSettingsEditor::counterSoundSample_data()
     QTest::addColumn<int>("ticks");
     QTest::newRow("turning on plays one tick") << false << true << 1;
     QTest::newRow("turning off is silent") << true << false << 0;
+    QTest::newRow("on again is silent") << true << true << 0;
 }
 
 void TestSettingsEditor::counterSoundSample()
@@ -65,7 +65,7 @@ void TestSettingsEditor::counterSoundSample()
     QFETCH(bool, turnOn);
     QFETCH(int, ticks);
     SettingsStore store;
-    QVERIFY(store.set("cSound", startOn));
+    store.setCounterSound(startOn);
     int plays = 0;
     QList<HapticKind> pulses;
     RecordingHaptics haptics(&pulses);
@@ -75,28 +75,23 @@ void TestSettingsEditor::counterSoundSample()
     editor.setSettings(&store);
     editor.setFeedback(&feedback);
 
-    // The tick comes after the write, so the setting is already on when it plays.
-    bool onWhenTicked = false;
-    QObject::connect(&store, &SettingsStore::changed, [&] { onWhenTicked = store.cSound() && plays == 0; });
-    QVERIFY(editor.set("cSound", turnOn));
-    QCOMPARE(store.cSound(), turnOn);
+    // The card writes the store; the editor hears the sound being turned on.
+    store.setCounterSound(turnOn);
+    QCOMPARE(store.counterSound(), turnOn);
     QCOMPARE(plays, ticks);
     QVERIFY(pulses.isEmpty());
-    if (turnOn)
-        QVERIFY(onWhenTicked);
+    // Other settings changing later play nothing.
+    store.setHaptics(false);
+    QCOMPARE(plays, ticks);
 }
 
-void TestSettingsEditor::refusedValueChangesNothing()
+void TestSettingsEditor::detachedEditorWritesNothing()
 {
-    SettingsStore store;
-    SettingsEditor editor;
-    editor.setSettings(&store);
-    QSignalSpy changed(&store, &SettingsStore::changed);
-    QVERIFY(!editor.set("lang", 3));
-    QVERIFY(!editor.set("noSuchKey", true));
-    QCOMPARE(changed.size(), 0);
     SettingsEditor detached;
-    QVERIFY(!detached.set("cb", true));
+    QVERIFY(!detached.setFontSizeStop(3));
+    QVERIFY(!detached.setLineHeightStop(3));
+    QCOMPARE(detached.fontSizeStop(), 1); // the defaults' stops
+    QCOMPARE(detached.lineHeightStop(), 2);
 }
 
 void TestSettingsEditor::slidersWriteExactStops()
@@ -127,34 +122,13 @@ void TestSettingsEditor::valueTextsFollowTheStore()
     SettingsEditor editor;
     editor.setSettings(&store);
     QSignalSpy values(&editor, &SettingsEditor::valuesChanged);
-    QVERIFY(store.set("lang", "en"));
+    store.setLang("en");
     QCOMPARE(values.size(), 1);
     QCOMPARE(editor.fontSizeText(), u"100%"_s);
     QCOMPARE(editor.lineHeightText(), u"2.0"_s);
-    QVERIFY(store.set("lineHeight", 2.2));
+    store.setLineHeight(2.2);
     QCOMPARE(editor.lineHeightText(), u"2.2"_s);
     QCOMPARE(editor.lineHeightStop(), 3);
-}
-
-void TestSettingsEditor::reminderWritesFlagAndTimeTogether()
-{
-    SettingsStore store;
-    SettingsEditor editor;
-    editor.setSettings(&store);
-    QSignalSpy changed(&store, &SettingsStore::changed);
-    // Both fields are already changed when the one notification goes out.
-    bool bothAtOnce = false;
-    QObject::connect(&store, &SettingsStore::changed, [&] { bothAtOnce = store.rE() && store.tE() == 18 * 60 + 15; });
-    QVERIFY(editor.setReminder("E", true, 18 * 60 + 15));
-    QCOMPARE(changed.size(), 1);
-    QVERIFY(bothAtOnce);
-    QCOMPARE(store.rM(), false);
-    QCOMPARE(store.tM(), 390);
-
-    QVERIFY(!editor.setReminder("X", true, 60));
-    QVERIFY(!editor.setReminder("M", true, 24 * 60));
-    QVERIFY(!editor.setReminder("M", true, -1));
-    QCOMPARE(changed.size(), 1);
 }
 
 void TestSettingsEditor::swatchesAreTheDayColours()
@@ -165,11 +139,17 @@ void TestSettingsEditor::swatchesAreTheDayColours()
     const QVariantList expected{QColor("#0B6B5A"), QColor("#1F4E8C"), QColor("#8A5A12"), QColor("#8E2C48")};
     // Whatever the theme and colour-blind setting, the swatches keep the day colours.
     for (int theme : {0, 2, 3, 4, 5}) {
-        QVERIFY(store.set("theme", theme));
-        QVERIFY(store.set("cb", theme % 2 == 0));
-        QCOMPARE(editor.swatchColours(), expected);
+        store.setTheme(theme);
+        store.setColourBlindSafe(theme % 2 == 0);
+        QVariantList colours;
+        QStringList names;
+        for (const QVariant &accent : editor.accents()) {
+            colours << accent.toMap().value("colour");
+            names << accent.toMap().value("name").toString();
+        }
+        QCOMPARE(colours, expected);
+        QCOMPARE(names, (QStringList{"emerald", "sapphire", "gold", "rose"}));
     }
-    QCOMPARE(editor.accentNames(), (QStringList{"emerald", "sapphire", "gold", "rose"}));
 }
 
 void TestSettingsEditor::aboutViewFollowsLanguage()

@@ -86,9 +86,9 @@ void TestSettingsScreen::tabReachesEveryControl()
     QVERIFY(open("SettingsScreen"));
     const QStringList expected{
             "languageSwitch", "fontChip_sch", "fontChip_amiri", "fontSizeSlider", "lineHeightSlider",
-            "takhreejSwitch", "themeChip_0", "themeChip_1", "themeChip_2", "themeChip_3", "themeChip_4",
-            "themeChip_5", "swatch_emerald", "swatch_sapphire", "swatch_gold", "swatch_rose", "cbSwitch",
-            "reduceMotionSwitch", "ripplesSwitch", "hapticsSwitch", "cSoundSwitch", "autoAdvanceSwitch",
+            "showReferencesSwitch", "themeChip_0", "themeChip_1", "themeChip_2", "themeChip_3", "themeChip_4",
+            "themeChip_5", "swatch_emerald", "swatch_sapphire", "swatch_gold", "swatch_rose", "colourBlindSafeSwitch",
+            "reduceMotionSwitch", "ripplesSwitch", "hapticsSwitch", "counterSoundSwitch", "autoAdvanceSwitch",
             "reminderTimeM", "reminderSwitchM", "reminderTimeE", "reminderSwitchE", "reminderTimeS",
             "reminderSwitchS", "reminderSwitchP", "checkButton", "aboutRow"};
     QCOMPARE(tabChain(int(expected.size())), expected);
@@ -206,11 +206,11 @@ void TestSettingsScreen::counterSoundPlaysOneSampleTick()
 {
     // The screen's editor plays through the program's feedback (AppRoot.feedback).
     QVERIFY(open("SettingsScreen"));
-    press("cSoundSwitch", Qt::Key_Space);
-    QVERIFY(m_quick->settings().cSound());
+    press("counterSoundSwitch", Qt::Key_Space);
+    QVERIFY(m_quick->settings().counterSound());
     QCOMPARE(m_quick->ticks, 1);
     QTest::keyClick(m_quick->window(), Qt::Key_Space);
-    QVERIFY(!m_quick->settings().cSound());
+    QVERIFY(!m_quick->settings().counterSound());
     QCOMPARE(m_quick->ticks, 1);
     QVERIFY(m_quick->pulses.isEmpty());
 }

@@ -190,6 +190,10 @@ void TestTasbeehModel::followsTheStore()
     m_store->tasbeehTap();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(m_model->count(), 1);
+    // Counts and favourites of the book are not the counter's.
+    m_store->setCount(12, 1);
+    m_store->toggleFavourite(12);
+    QCOMPARE(changed.count(), 1);
 
     ProgressStore other;
     m_model->setProgress(&other);

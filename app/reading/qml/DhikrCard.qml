@@ -59,7 +59,7 @@ Flickable {
         itemId: root.itemId
         eveningMode: root.eveningMode
         english: root.english
-        takhreej: AppRoot.settings.takhreej
+        takhreej: AppRoot.settings.showReferences
         cardSize: root.cardSize
     }
 

@@ -75,43 +75,42 @@ Item {
         color: AppRoot.palette.accentColour
     }
 
+    // Each label as its delegate draws it: text, centre and whether the knob is on it.
+    function ring(labels: var, ringRadius: real, inner: bool): var {
+        return labels.map((text, i) => {
+            const a = i * 30 * Math.PI / 180
+            const position = dial.pick.choosingMinutes && !inner ? i * 5 : i
+            return {
+                text: text,
+                centreX: dial.width / 2 + ringRadius * Math.sin(a),
+                centreY: dial.height / 2 - ringRadius * Math.cos(a),
+                selected: dial.pick.handInner === inner && dial.pick.handPosition === position,
+                small: inner
+            }
+        })
+    }
+
     Repeater {
-        model: dial.pick.outerLabels
-        delegate: DialLabel {
-            // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-            // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-            ringRadius: dial.outerRadius // qmllint disable unqualified
-            selected: !dial.pick.handInner && (dial.pick.choosingMinutes // qmllint disable unqualified
-                                                ? dial.pick.handPosition === index * 5
-                                                : dial.pick.handPosition === index)
-        }
+        model: dial.ring(dial.pick.outerLabels, dial.outerRadius, false)
+        delegate: DialLabel {}
     }
     Repeater {
-        model: dial.pick.innerLabels
-        delegate: DialLabel {
-            ringRadius: dial.innerRadius // qmllint disable unqualified
-            small: true
-            selected: dial.pick.handInner && dial.pick.handPosition === index // qmllint disable unqualified
-        }
+        model: dial.ring(dial.pick.innerLabels, dial.innerRadius, true)
+        delegate: DialLabel {}
     }
 
     component DialLabel: Text {
-        required property string modelData
-        required property int index
-        property real ringRadius
-        property bool selected
-        property bool small: false
-        readonly property real a: index * 30 * Math.PI / 180
-        x: dial.width / 2 + ringRadius * Math.sin(a) - width / 2 // qmllint disable unqualified
-        y: dial.height / 2 - ringRadius * Math.cos(a) - height / 2 // qmllint disable unqualified
+        required property var modelData
+        x: modelData.centreX - width / 2
+        y: modelData.centreY - height / 2
         width: 40
         height: 40
-        text: modelData
+        text: modelData.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: selected ? AppRoot.palette.onAccent : AppRoot.palette.text
+        color: modelData.selected ? AppRoot.palette.onAccent : AppRoot.palette.text
         font.family: Fonts.plex
-        font.pixelSize: small ? 13 : 16
+        font.pixelSize: modelData.small ? 13 : 16
         Accessible.ignored: true
     }
 

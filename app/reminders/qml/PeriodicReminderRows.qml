@@ -17,7 +17,7 @@ ColumnLayout {
 
     signal switchRequested(bool on)
     signal periodRequested(int minutes)
-    // `which` is "pFrom" or "pTo".
+    // `which` is "from" or "to".
     signal timeButtonPressed(string which, Item button)
 
     readonly property string name: qsTr("Remembrance through the day")
@@ -140,18 +140,18 @@ ColumnLayout {
 
         Repeater {
             model: [
-                { key: "pFrom", minutes: rows.fromMinutes, label: qsTr("From %1"), spoken: qsTr("Change when the reminders begin, %1") },
-                { key: "pTo", minutes: rows.toMinutes, label: qsTr("To %1"), spoken: qsTr("Change when the reminders end, %1") }
+                { which: "from", minutes: rows.fromMinutes, label: qsTr("From %1"), spoken: qsTr("Change when the reminders begin, %1") },
+                { which: "to", minutes: rows.toMinutes, label: qsTr("To %1"), spoken: qsTr("Change when the reminders end, %1") }
             ]
             delegate: PressFeedback {
                 id: hourButton
                 required property var modelData
                 readonly property string timeText: ReminderTexts.time(modelData.minutes, AppRoot.english)
-                objectName: "periodicTime" + modelData.key
+                objectName: "periodicTime_" + modelData.which
                 Layout.alignment: Qt.AlignVCenter
                 text: modelData.spoken.arg(timeText)
                 hoverEnabled: true
-                onClicked: rows.timeButtonPressed(hourButton.modelData.key, hourButton)
+                onClicked: rows.timeButtonPressed(hourButton.modelData.which, hourButton)
 
                 Rectangle {
                     implicitWidth: hourLabel.implicitWidth + 20

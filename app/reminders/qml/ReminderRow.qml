@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Nuralin
 
 // One daily reminder in the settings: its bell, name and when it fires, the time
-// button that opens the dial and the on/off switch. The row reports the new on flag
-// and time together with `changeRequested`; the page stores both in one change.
+// button that opens the dial and the on/off switch. The row shows the settings it is
+// given and reports changes: `switched` from its switch, `timeChosen` from the dial
+// its time button opened.
 Item {
     id: row
 
@@ -14,7 +15,8 @@ Item {
     required property int minutes      // after midnight
     property string key                // "M", "E" or "S": names the row's controls
 
-    signal changeRequested(bool on, int minutes)
+    signal switched(bool on)
+    signal timeChosen(int minutes)
     signal timeButtonPressed(Item button)
 
     readonly property string name: ReminderTexts.name(slot, AppRoot.english)
@@ -48,7 +50,7 @@ Item {
                 text: row.name
                 color: AppRoot.palette.text
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: 600
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -60,7 +62,7 @@ Item {
                 text: row.subtitle
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSmall
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Math.round(1.5 * font.pixelSize)
                 wrapMode: Text.Wrap
@@ -73,7 +75,7 @@ Item {
             id: timeButton
             objectName: "reminderTime" + row.key
             Layout.alignment: Qt.AlignVCenter
-            text: (AppRoot.english ? "Change the time of " : "تغيير وقت ") + row.name + "، " + row.timeText
+            text: qsTr("Change the time of %1، %2").arg(row.name).arg(row.timeText)
             hoverEnabled: true
             onClicked: row.timeButtonPressed(timeButton)
 
@@ -89,7 +91,7 @@ Item {
                     text: row.timeText
                     color: AppRoot.palette.accentColour
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     font.weight: 600
                     Accessible.ignored: true
                 }
@@ -106,7 +108,7 @@ Item {
                 // The service is made ready before the first notification is asked for.
                 if (on && AppRoot.reminders)
                     AppRoot.reminders.ensureNotificationsReady()
-                row.changeRequested(on, row.minutes)
+                row.switched(on)
             }
         }
     }

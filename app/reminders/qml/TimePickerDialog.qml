@@ -87,8 +87,7 @@ Popup {
             Text {
                 id: title
                 Layout.fillWidth: true
-                text: pick.choosingMinutes ? (AppRoot.english ? "Select minutes" : "اختيار الدقائق")
-                                           : (AppRoot.english ? "Select hours" : "اختيار الساعات")
+                text: pick.choosingMinutes ? qsTr("Select minutes") : qsTr("Select hours")
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
                 font.pixelSize: 13
@@ -111,7 +110,7 @@ Popup {
                         objectName: "hourField"
                         text: pick.hourText
                         current: !pick.choosingMinutes
-                        accessibleName: (AppRoot.english ? "Hour " : "الساعة ") + pick.hourText
+                        accessibleName: qsTr("Hour %1").arg(pick.hourText)
                         onClicked: pick.choosingMinutes = false
                     }
                     Text {
@@ -125,7 +124,7 @@ Popup {
                         objectName: "minuteField"
                         text: pick.minuteText
                         current: pick.choosingMinutes
-                        accessibleName: (AppRoot.english ? "Minute " : "الدقيقة ") + pick.minuteText
+                        accessibleName: qsTr("Minute %1").arg(pick.minuteText)
                         onClicked: pick.choosingMinutes = true
                     }
                 }
@@ -162,12 +161,12 @@ Popup {
                 Item { Layout.fillWidth: true }
                 DialogButton {
                     objectName: "timePickerCancel"
-                    text: AppRoot.english ? "Cancel" : "إلغاء"
+                    text: qsTr("Cancel")
                     onClicked: dialog.close()
                 }
                 DialogButton {
                     objectName: "timePickerOk"
-                    text: AppRoot.english ? "OK" : "حسنًا"
+                    text: qsTr("OK")
                     onClicked: dialog.confirm()
                 }
             }

@@ -10,9 +10,10 @@ PressFeedback {
     property string accentName
     property bool selected: false
 
-    readonly property var arabicNames: ({ emerald: "زمردي", sapphire: "ياقوتي", gold: "ذهبي", rose: "وردي" })
+    readonly property var names: ({ emerald: qsTr("emerald"), sapphire: qsTr("sapphire"), gold: qsTr("gold"),
+                                    rose: qsTr("rose") })
 
-    text: AppRoot.english ? "Color " + accentName : "اللون " + (arabicNames[accentName] || accentName)
+    text: qsTr("Color %1").arg(names[accentName] || accentName)
     // One of a group, as the theme chips.
     checkable: true
     checked: selected

@@ -2,14 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Nuralin
 
-// The reminders section's card: the note, then the morning, evening and sleep rows.
-// A row's change stores its on flag and time in one update; the scheduler follows the
-// stored settings and renews the notifications.
+// The reminders section's card: the note, the morning, evening and sleep rows, then the periodic one,
+// each bound to its own settings. The scheduler follows the stored settings and renews
+// the notifications.
 SettingsCard {
-    id: card
-
-    required property SettingsEditor editor
-
     Text {
         objectName: "remindersNote"
         Layout.fillWidth: true
@@ -17,12 +13,10 @@ SettingsCard {
         Layout.rightMargin: 16
         Layout.topMargin: 14
         Layout.bottomMargin: 4
-        text: AppRoot.english
-              ? "All reminders are off until you turn them on, and can be disabled at any time."
-              : "كل التذكيرات مطفأة إلى أن تشغّلها بنفسك، ويمكنك إطفاؤها في أي وقت."
+        text: qsTr("All reminders are off until you turn them on, and can be disabled at any time.")
         color: AppRoot.palette.mutedText
         font.family: Fonts.plex
-        font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+        font.pixelSize: Theme.fontSmall
         lineHeightMode: Text.FixedHeight
         lineHeight: Math.round(1.6 * font.pixelSize)
         wrapMode: Text.Wrap
@@ -31,56 +25,71 @@ SettingsCard {
         Accessible.name: text
     }
 
-    Repeater {
-        model: [
-            { slot: 0, key: "M" },
-            { slot: 1, key: "E" },
-            { slot: 2, key: "S" }
-        ]
-        delegate: ReminderRow {
-            id: reminderRow
-            required property var modelData
-            slot: reminderRow.modelData.slot
-            key: reminderRow.modelData.key
-            reminderOn: reminderRow.slot === 0 ? AppRoot.settings.rM : reminderRow.slot === 1 ? AppRoot.settings.rE : AppRoot.settings.rS
-            minutes: reminderRow.slot === 0 ? AppRoot.settings.tM : reminderRow.slot === 1 ? AppRoot.settings.tE : AppRoot.settings.tS
-            onChangeRequested: (on, minutes) => card.editor.setReminder(reminderRow.key, on, minutes)
-            onTimeButtonPressed: button => picker.openFor(reminderRow, button)
-        }
+    ReminderRow {
+        id: morningRow
+        slot: 0
+        key: "M"
+        reminderOn: AppRoot.settings.morningReminder
+        minutes: AppRoot.settings.morningTime
+        onSwitched: on => AppRoot.settings.morningReminder = on
+        onTimeChosen: minutes => AppRoot.settings.morningTime = minutes
+        onTimeButtonPressed: button => picker.openFor(morningRow, button)
+    }
+    ReminderRow {
+        id: eveningRow
+        slot: 1
+        key: "E"
+        reminderOn: AppRoot.settings.eveningReminder
+        minutes: AppRoot.settings.eveningTime
+        onSwitched: on => AppRoot.settings.eveningReminder = on
+        onTimeChosen: minutes => AppRoot.settings.eveningTime = minutes
+        onTimeButtonPressed: button => picker.openFor(eveningRow, button)
+    }
+    ReminderRow {
+        id: sleepRow
+        slot: 2
+        key: "S"
+        reminderOn: AppRoot.settings.sleepReminder
+        minutes: AppRoot.settings.sleepTime
+        onSwitched: on => AppRoot.settings.sleepReminder = on
+        onTimeChosen: minutes => AppRoot.settings.sleepTime = minutes
+        onTimeButtonPressed: button => picker.openFor(sleepRow, button)
     }
 
     PeriodicReminderRows {
         objectName: "periodicReminder"
-        reminderOn: AppRoot.settings.rP
-        period: AppRoot.settings.pEvery
-        fromMinutes: AppRoot.settings.pFrom
-        toMinutes: AppRoot.settings.pTo
-        onSwitchRequested: on => card.editor.set("rP", on)
-        onPeriodRequested: minutes => card.editor.set("pEvery", minutes)
-        onTimeButtonPressed: (which, button) => picker.openForKey(which, button)
+        reminderOn: AppRoot.settings.periodicReminder
+        period: AppRoot.settings.periodicEvery
+        fromMinutes: AppRoot.settings.periodicFrom
+        toMinutes: AppRoot.settings.periodicTo
+        onSwitchRequested: on => AppRoot.settings.periodicReminder = on
+        onPeriodRequested: minutes => AppRoot.settings.periodicEvery = minutes
+        onTimeButtonPressed: (which, button) => picker.openForHours(which, button)
     }
 
     TimePickerDialog {
         id: picker
-        property var row: null
-        property string key: "" // a time setting of the periodic reminder, when no row
-        function openFor(reminderRow, button) {
+        property ReminderRow row: null
+        property string hoursEnd: "" // "from" or "to" of the periodic reminder's hours, when no row
+        function openFor(reminderRow: ReminderRow, button: Item) {
             row = reminderRow
-            key = ""
+            hoursEnd = ""
             returnFocusTo = button
             show(reminderRow.minutes)
         }
-        function openForKey(which, button) {
+        function openForHours(which: string, button: Item) {
             row = null
-            key = which
+            hoursEnd = which
             returnFocusTo = button
-            show(which === "pFrom" ? AppRoot.settings.pFrom : AppRoot.settings.pTo)
+            show(which === "from" ? AppRoot.settings.periodicFrom : AppRoot.settings.periodicTo)
         }
         onChosen: minutes => {
             if (row)
-                card.editor.setReminder(row.key, row.reminderOn, minutes)
-            else if (key !== "")
-                card.editor.set(key, minutes)
+                row.timeChosen(minutes)
+            else if (hoursEnd === "from")
+                AppRoot.settings.periodicFrom = minutes
+            else if (hoursEnd === "to")
+                AppRoot.settings.periodicTo = minutes
         }
     }
 }

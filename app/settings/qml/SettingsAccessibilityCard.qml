@@ -4,59 +4,51 @@ import Nuralin
 
 // Accessibility and counter feedback: six switches.
 SettingsCard {
-    id: card
-
-    required property SettingsEditor editor
-
     SwitchRow {
-        switchName: "cbSwitch"
+        switchName: "colourBlindSafeSwitch"
         iconCode: IconSet.Visibility
-        title: AppRoot.english ? "Color-blind safe colors" : "ألوان مناسبة لعمى الألوان"
-        subtitle: AppRoot.english
-                  ? "Blue and orange instead of green, with shapes and states not relying on color alone"
-                  : "أزرق وبرتقالي بدل الأخضر، مع علامات وأشكال لا تعتمد على اللون"
-        value: AppRoot.settings.cb
-        onSwitched: on => card.editor.set("cb", on)
+        title: qsTr("Color-blind safe colors")
+        subtitle: qsTr("Blue and orange instead of green, with shapes and states not relying on color alone")
+        value: AppRoot.settings.colourBlindSafe
+        onSwitched: on => AppRoot.settings.colourBlindSafe = on
     }
     SwitchRow {
         switchName: "reduceMotionSwitch"
         iconCode: IconSet.MotionPhotosOff
-        title: AppRoot.english ? "Reduce motion" : "تقليل الحركة"
-        subtitle: AppRoot.english ? "Turns off animations and transitions" : "يوقف المؤثرات والانتقالات المتحركة"
+        title: qsTr("Reduce motion")
+        subtitle: qsTr("Turns off animations and transitions")
         value: AppRoot.settings.reduceMotion
-        onSwitched: on => card.editor.set("reduceMotion", on)
+        onSwitched: on => AppRoot.settings.reduceMotion = on
     }
     SwitchRow {
         switchName: "ripplesSwitch"
         iconCode: IconSet.WaterDrop
-        title: AppRoot.english ? "Water ripples on touch" : "موجة الماء عند اللمس"
+        title: qsTr("Water ripples on touch")
         value: AppRoot.settings.ripples
         // Ripples are motion: with motion reduced the choice waits, keeping its value.
         editable: !AppRoot.settings.reduceMotion
-        onSwitched: on => card.editor.set("ripples", on)
+        onSwitched: on => AppRoot.settings.ripples = on
     }
     SwitchRow {
         switchName: "hapticsSwitch"
         iconCode: IconSet.Vibration
-        title: AppRoot.english ? "Haptic feedback on counter" : "اهتزاز خفيف مع العدّاد"
+        title: qsTr("Haptic feedback on counter")
         value: AppRoot.settings.haptics
-        onSwitched: on => card.editor.set("haptics", on)
+        onSwitched: on => AppRoot.settings.haptics = on
     }
     SwitchRow {
-        switchName: "cSoundSwitch"
+        switchName: "counterSoundSwitch"
         iconCode: IconSet.VolumeUp
-        title: AppRoot.english ? "Counter sound" : "صوت العدّاد"
-        subtitle: AppRoot.english
-                  ? "Soft bead tick on each count (a finished count flashes the screen)"
-                  : "طقطقة ناعمة كحبّات المسبحة مع كل عدّة (واكتمال العدد يظهر بوميض على الشاشة)"
-        value: AppRoot.settings.cSound
-        onSwitched: on => card.editor.set("cSound", on)
+        title: qsTr("Counter sound")
+        subtitle: qsTr("Soft bead tick on each count (a finished count flashes the screen)")
+        value: AppRoot.settings.counterSound
+        onSwitched: on => AppRoot.settings.counterSound = on
     }
     SwitchRow {
         switchName: "autoAdvanceSwitch"
         iconCode: IconSet.SkipNext
-        title: AppRoot.english ? "Auto-advance on completion" : "الانتقال تلقائياً بعد اكتمال العدد"
+        title: qsTr("Auto-advance on completion")
         value: AppRoot.settings.autoAdvance
-        onSwitched: on => card.editor.set("autoAdvance", on)
+        onSwitched: on => AppRoot.settings.autoAdvance = on
     }
 }

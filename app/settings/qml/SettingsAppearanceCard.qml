@@ -9,13 +9,14 @@ SettingsCard {
 
     required property SettingsEditor editor
 
+    // In ReadingTheme order: a chip's index is the theme it chooses.
     readonly property var themes: [
-        { icon: IconSet.BrightnessAuto, en: "System Default", ar: "تلقائي حسب الجهاز" },
-        { icon: IconSet.LightMode, en: "Day", ar: "نهاري" },
-        { icon: IconSet.DarkMode, en: "Night", ar: "ليلي" },
-        { icon: IconSet.BatteryFull, en: "Black (Battery Saver)", ar: "أسود (يوفّر البطارية)" },
-        { icon: IconSet.Description, en: "Warm Paper", ar: "ورقي دافئ" },
-        { icon: IconSet.Contrast, en: "High Contrast", ar: "تباين عالٍ" }
+        { icon: IconSet.BrightnessAuto, label: qsTr("System Default") },
+        { icon: IconSet.LightMode, label: qsTr("Day") },
+        { icon: IconSet.DarkMode, label: qsTr("Night") },
+        { icon: IconSet.BatteryFull, label: qsTr("Black (Battery Saver)") },
+        { icon: IconSet.Description, label: qsTr("Warm Paper") },
+        { icon: IconSet.Contrast, label: qsTr("High Contrast") }
     ]
 
     Flow {
@@ -34,11 +35,9 @@ SettingsCard {
                 required property int index
                 objectName: "themeChip_" + index
                 iconCode: modelData.icon
-                label: AppRoot.english ? modelData.en : modelData.ar
+                label: modelData.label
                 selected: AppRoot.settings.theme === index
-                // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                onClicked: card.editor.set("theme", themeChip.index) // qmllint disable unqualified
+                onClicked: AppRoot.settings.theme = themeChip.index
             }
         }
     }
@@ -52,26 +51,26 @@ SettingsCard {
         spacing: 0
 
         Text {
-            text: AppRoot.english ? "Color" : "اللون"
+            text: qsTr("Color")
             color: AppRoot.palette.text
             font.family: Fonts.plex
-            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: 600
         }
         Item { implicitWidth: 14 }
         Repeater {
-            model: card.editor.accentNames
+            model: card.editor.accents
             RowLayout {
                 id: swatchCell
-                required property string modelData
+                required property var modelData
                 required property int index
                 spacing: 0
                 AccentSwatch {
-                    objectName: "swatch_" + swatchCell.modelData
-                    accentName: swatchCell.modelData
-                    swatchColour: card.editor.swatchColours[swatchCell.index] // qmllint disable unqualified
+                    objectName: "swatch_" + swatchCell.modelData.name
+                    accentName: swatchCell.modelData.name
+                    swatchColour: swatchCell.modelData.colour
                     selected: AppRoot.settings.accent === swatchCell.index
-                    onClicked: card.editor.set("accent", swatchCell.index) // qmllint disable unqualified
+                    onClicked: AppRoot.settings.accent = swatchCell.index
                 }
                 Item { implicitWidth: 10 }
             }

@@ -52,7 +52,7 @@ PressFeedback {
                     text: row.title
                     color: AppRoot.palette.text
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBodyLarge
                     font.weight: 600
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
@@ -64,7 +64,7 @@ PressFeedback {
                     text: row.subtitle
                     color: AppRoot.palette.mutedText
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontSmall
                     // Line heights here are multiples of the font size.
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.5 * font.pixelSize)

@@ -40,31 +40,31 @@ SettingsCard {
             // As tall as the chips, so the label sits on their middle line.
             height: fontChip.height
             verticalAlignment: Text.AlignVCenter
-            text: AppRoot.english ? "Font" : "الخط"
+            text: qsTr("Font")
             color: AppRoot.palette.text
             font.family: Fonts.plex
-            font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBodyLarge
             font.weight: 600
         }
         ChoiceChip {
             id: fontChip
             objectName: "fontChip_sch"
-            label: AppRoot.english ? "Clear (default)" : "واضح (الافتراضي)"
+            label: qsTr("Clear (default)")
             selected: AppRoot.settings.font === "sch"
-            onClicked: card.editor.set("font", "sch")
+            onClicked: AppRoot.settings.font = "sch"
         }
         ChoiceChip {
             objectName: "fontChip_amiri"
-            label: AppRoot.english ? "Classic Amiri" : "أميري الكلاسيكي"
+            label: qsTr("Classic Amiri")
             selected: AppRoot.settings.font === "amiri"
-            onClicked: card.editor.set("font", "amiri")
+            onClicked: AppRoot.settings.font = "amiri"
         }
     }
 
     SliderRow {
         sliderName: "fontSizeSlider"
         iconCode: IconSet.FormatSize
-        title: AppRoot.english ? "Font Size" : "حجم الخط"
+        title: qsTr("Font Size")
         valueText: card.editor.fontSizeText
         stop: card.editor.fontSizeStop
         divisions: card.editor.fontSizeDivisions
@@ -76,7 +76,7 @@ SettingsCard {
     SliderRow {
         sliderName: "lineHeightSlider"
         iconCode: IconSet.FormatLineSpacing
-        title: AppRoot.english ? "Line Height" : "تباعد الأسطر"
+        title: qsTr("Line Height")
         valueText: card.editor.lineHeightText
         stop: card.editor.lineHeightStop
         divisions: card.editor.lineHeightDivisions
@@ -86,10 +86,10 @@ SettingsCard {
     }
 
     SwitchRow {
-        switchName: "takhreejSwitch"
+        switchName: "showReferencesSwitch"
         iconCode: IconSet.SourceOutlined // source
-        title: AppRoot.english ? "Show reference under each dhikr" : "إظهار التوثيق تحت كل ذكر"
-        value: AppRoot.settings.takhreej
-        onSwitched: on => card.editor.set("takhreej", on)
+        title: qsTr("Show reference under each dhikr")
+        value: AppRoot.settings.showReferences
+        onSwitched: on => AppRoot.settings.showReferences = on
     }
 }

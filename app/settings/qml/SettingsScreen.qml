@@ -42,7 +42,7 @@ FocusScope {
                 ReadingHeaderButton {
                     code: IconSet.ArrowBack
                     flipInRtl: true
-                    label: AppRoot.english ? "Back" : "رجوع"
+                    label: qsTr("Back")
                     onClicked: Navigator.back()
                     objectName: "backButton"
                     visible: screen.canGoBack
@@ -56,7 +56,7 @@ FocusScope {
                     objectName: "settingsTitle"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    text: AppRoot.english ? "Settings" : "الإعدادات"
+                    text: qsTr("Settings")
                     color: "white"
                     font.family: Fonts.amiri
                     font.pixelSize: 30
@@ -70,22 +70,22 @@ FocusScope {
 
         SectionHeading {
             Layout.fillWidth: true
-            title: AppRoot.english ? "Language" : "اللغة"
+            title: qsTr("Language")
         }
         SettingsCard {
             SwitchRow {
                 switchName: "languageSwitch"
                 iconCode: IconSet.Language
-                title: AppRoot.english ? "App Language / لغة التطبيق" : "لغة التطبيق / App Language"
-                subtitle: AppRoot.english ? "English" : "العربية"
+                title: qsTr("App Language / لغة التطبيق")
+                subtitle: qsTr("English", "the name of the interface's own language")
                 value: AppRoot.english
-                onSwitched: on => editor.set("lang", on ? "en" : "ar")
+                onSwitched: on => AppRoot.settings.lang = on ? "en" : "ar"
             }
         }
 
         SectionHeading {
             Layout.fillWidth: true
-            title: AppRoot.english ? "Reading" : "القراءة"
+            title: qsTr("Reading")
         }
         SettingsReadingCard {
             editor: editor
@@ -93,7 +93,7 @@ FocusScope {
 
         SectionHeading {
             Layout.fillWidth: true
-            title: AppRoot.english ? "Appearance" : "المظهر"
+            title: qsTr("Appearance")
         }
         SettingsAppearanceCard {
             editor: editor
@@ -101,40 +101,34 @@ FocusScope {
 
         SectionHeading {
             Layout.fillWidth: true
-            title: AppRoot.english ? "Accessibility" : "سهولة الاستخدام"
+            title: qsTr("Accessibility")
         }
-        SettingsAccessibilityCard {
-            editor: editor
-        }
+        SettingsAccessibilityCard {}
 
         SectionHeading {
             Layout.fillWidth: true
-            title: AppRoot.english ? "Reminders (Optional)" : "التذكير (اختياري)"
+            title: qsTr("Reminders (Optional)")
         }
-        RemindersCard {
-            editor: editor
-        }
+        RemindersCard {}
 
         SectionHeading {
             Layout.fillWidth: true
-            title: AppRoot.english ? "About" : "عن التطبيق"
+            title: qsTr("About")
         }
         SettingsCard {
             UpdatesTile {}
             SettingsLinkRow {
                 objectName: "aboutRow"
                 iconCode: IconSet.InfoOutline
-                title: AppRoot.english ? "About the book, sources and verification" : "عن الكتاب والمصادر والتدقيق"
+                title: qsTr("About the book, sources and verification")
                 navigates: true
                 onClicked: Navigator.push(Qt.resolvedUrl("AboutPage.qml"), {})
             }
             SettingsLinkRow {
                 objectName: "privacyRow"
                 iconCode: IconSet.Lock
-                title: AppRoot.english ? "Privacy" : "الخصوصية"
-                subtitle: AppRoot.english
-                          ? "The app works fully offline. It only checks our site for a new version, sending nothing about you. No data collected, no accounts, no ads."
-                          : "التطبيق يعمل كاملًا بلا إنترنت، ولا يتصل إلا للسؤال عن نسخة جديدة من موقعنا دون إرسال أي شيء عنك. لا يجمع أي بيانات، ولا حساب فيه ولا إعلانات."
+                title: qsTr("Privacy")
+                subtitle: qsTr("The app works fully offline. It only checks our site for a new version, sending nothing about you. No data collected, no accounts, no ads.")
             }
         }
 

@@ -20,7 +20,7 @@ Item {
     implicitHeight: Math.max(64, layout.implicitHeight + 24)
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: view.tileTitle + (AppRoot.english ? ", " : "، ") + view.tileSubtitle
+    Accessible.name: qsTr("%1, %2", "a title, then its subtitle").arg(view.tileTitle).arg(view.tileSubtitle)
 
     RowLayout {
         id: layout
@@ -46,7 +46,7 @@ Item {
                 text: view.tileTitle
                 color: AppRoot.palette.text
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontBodyLarge
                 font.weight: 600
                 horizontalAlignment: Text.AlignLeft
                 Accessible.ignored: true
@@ -57,7 +57,7 @@ Item {
                 text: view.tileSubtitle
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSmall
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Math.round(1.5 * font.pixelSize)
                 wrapMode: Text.Wrap
@@ -95,7 +95,7 @@ Item {
                     text: update.text
                     color: AppRoot.palette.onAccent
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     font.bold: true
                     Accessible.ignored: true
                 }
@@ -121,7 +121,7 @@ Item {
                     text: check.text
                     color: AppRoot.palette.accentColour
                     font.family: Fonts.plex
-                    font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+                    font.pixelSize: Theme.fontBody
                     font.bold: true
                     Accessible.ignored: true
                 }

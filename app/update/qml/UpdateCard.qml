@@ -35,7 +35,7 @@ Rectangle {
                 text: card.view.bannerTitle
                 color: AppRoot.palette.text
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(16 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSubtitle
                 font.bold: true
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
@@ -52,7 +52,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: AppRoot.palette.mutedText
             font.family: Fonts.plex
-            font.pixelSize: Math.round(14 * AppRoot.uiTextScale)
+            font.pixelSize: Theme.fontBody
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(1.6 * font.pixelSize)
             wrapMode: Text.Wrap
@@ -87,7 +87,7 @@ Rectangle {
                         text: updateNow.text
                         color: AppRoot.palette.onAccent
                         font.family: Fonts.plex
-                        font.pixelSize: Math.round(15 * AppRoot.uiTextScale)
+                        font.pixelSize: Theme.fontBodyLarge
                         font.bold: true
                         Accessible.ignored: true
                     }
@@ -114,7 +114,7 @@ Rectangle {
                 text: card.view.progressLine
                 color: AppRoot.palette.mutedText
                 font.family: Fonts.plex
-                font.pixelSize: Math.round(13 * AppRoot.uiTextScale)
+                font.pixelSize: Theme.fontSmall
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 Accessible.role: Accessible.StaticText
