@@ -43,7 +43,7 @@ QVariant ChapterListModel::data(const QModelIndex &index, int role) const
         return c.num;
     case Qt::DisplayRole:
     case TitleRole:
-        return chapterTitle(c, m_english ? UiLanguage::En : UiLanguage::Ar);
+        return chapterTitle(c, uiLanguage(m_english));
     case ArabicTitleRole:
         return c.title;
     case ItemCountRole:

@@ -37,7 +37,7 @@ const Chapter *ChapterView::chapter() const
 QString ChapterView::title() const
 {
     const Chapter *c = chapter();
-    return c ? chapterTitle(*c, m_english ? UiLanguage::En : UiLanguage::Ar) : QString();
+    return c ? chapterTitle(*c, uiLanguage(m_english)) : QString();
 }
 
 QString ChapterView::arabicTitle() const

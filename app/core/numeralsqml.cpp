@@ -3,11 +3,6 @@
 #include "core/numerals.h"
 
 namespace {
-UiLanguage language(bool english)
-{
-    return english ? UiLanguage::En : UiLanguage::Ar;
-}
-
 const NounForms &forms(NumeralsQml::NounSet set)
 {
     switch (set) {
@@ -24,20 +19,20 @@ const NounForms &forms(NumeralsQml::NounSet set)
 
 QString NumeralsQml::uiDigits(qint64 n, bool english) const
 {
-    return ::uiDigits(n, language(english));
+    return ::uiDigits(n, uiLanguage(english));
 }
 
 QString NumeralsQml::countPhrase(qint64 n, NounSet set, bool english) const
 {
-    return ::countPhrase(n, forms(set), language(english));
+    return ::countPhrase(n, forms(set), uiLanguage(english));
 }
 
 QString NumeralsQml::repeatPhrase(qint64 n, bool english) const
 {
-    return ::repeatPhrase(n, language(english));
+    return ::repeatPhrase(n, uiLanguage(english));
 }
 
 QString NumeralsQml::dhikrCountPhrase(qint64 n, bool english) const
 {
-    return ::dhikrCountPhrase(n, language(english));
+    return ::dhikrCountPhrase(n, uiLanguage(english));
 }

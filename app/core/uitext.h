@@ -13,6 +13,15 @@
 // application-wide translator.
 QString uiText(UiLanguage language, const char *context, const char *source);
 
+// The texts of one file or class, in one context:
+//   constexpr UiTexts ui {"CounterStep"};
+//   ui(language, QT_TRANSLATE_NOOP("CounterStep", "Done"))
+// lupdate reads the context from each marker, so the two must name the same one.
+struct UiTexts {
+    const char *context;
+    QString operator()(UiLanguage language, const char *source) const { return uiText(language, context, source); }
+};
+
 // Makes `language` the application's: installs its translation for qsTr and
 // QCoreApplication::translate (none for English, the source language). Returns
 // whether the installed translation changed, so the caller knows to retranslate.

@@ -44,7 +44,7 @@ QVariant ChapterIndexModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const qint64 count = QIdentityProxyModel::data(index, ChapterListModel::ItemCountRole).toLongLong();
-    return countLine(count, english() ? UiLanguage::En : UiLanguage::Ar);
+    return countLine(count, uiLanguage(english()));
 }
 
 QHash<int, QByteArray> ChapterIndexModel::roleNames() const

@@ -53,7 +53,7 @@ void ContinueReading::refresh()
     std::optional<ContinuePosition> next;
     if (m_book && m_book->content() && m_progress) {
         next = continuePosition(*m_book->content(), m_progress->lastChapter(), m_progress->lastIndex(),
-                                m_progress->lastEvening(), m_english ? UiLanguage::En : UiLanguage::Ar);
+                                m_progress->lastEvening(), uiLanguage(m_english));
     }
     if (next == m_position)
         return;

@@ -70,7 +70,7 @@ QVariant HomeRows::data(const QModelIndex &index, int role) const
     switch (role) {
     case TilesRole: {
         QVariantList tiles;
-        const UiLanguage language = m_english ? UiLanguage::En : UiLanguage::Ar;
+        const UiLanguage language = uiLanguage(m_english);
         for (const Collection *c : row.members) {
             const bool now = m_section == Daily && !m_period.isEmpty() && c->key == m_period;
             const QString badge = now ? uiText(language, "HomeRows", QT_TRANSLATE_NOOP("HomeRows", "Now")) : QString();
@@ -93,7 +93,7 @@ QHash<int, QByteArray> HomeRows::roleNames() const
 
 QVariantMap HomeRows::tileData(const Collection &collection, bool english, const QString &badge)
 {
-    const UiLanguage language = english ? UiLanguage::En : UiLanguage::Ar;
+    const UiLanguage language = uiLanguage(english);
     const TileTarget target = tileTarget(collection);
     QVariantMap tile;
     tile.insert(QStringLiteral("key"), collection.key);

@@ -42,7 +42,7 @@ void AboutView::rebuild()
 {
     m_sections.clear();
     if (m_book && m_book->content()) {
-        const auto language = m_english ? UiLanguage::En : UiLanguage::Ar;
+        const auto language = uiLanguage(m_english);
         for (const AboutSection &s : aboutSections(*m_book->content(), language)) {
             QVariantList entries;
             for (const AnnotatedText &e : s.entries)

@@ -4,13 +4,6 @@
 
 #include <QVariantMap>
 
-namespace {
-UiLanguage languageOf(bool english)
-{
-    return english ? UiLanguage::En : UiLanguage::Ar;
-}
-} // namespace
-
 ArticleListModel::ArticleListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -57,7 +50,7 @@ QVariant ArticleListModel::data(const QModelIndex &index, int role) const
     case TitleRole:
         return article.title;
     case SubtitleRole:
-        return articleListSubtitle(article, languageOf(m_english));
+        return articleListSubtitle(article, uiLanguage(m_english));
     default:
         return {};
     }
@@ -144,7 +137,7 @@ QVariantList ArticleView::blocks() const
 QString ArticleView::notesTitle() const
 {
     const Article *a = article();
-    return a && !a->notes.isEmpty() ? articleNotesTitle(a->notes.size(), languageOf(m_english)) : QString();
+    return a && !a->notes.isEmpty() ? articleNotesTitle(a->notes.size(), uiLanguage(m_english)) : QString();
 }
 
 QStringList ArticleView::notes() const
@@ -154,6 +147,6 @@ QStringList ArticleView::notes() const
     if (!a)
         return lines;
     for (qsizetype i = 0; i < a->notes.size(); ++i)
-        lines.append(articleNoteLine(i + 1, a->notes.at(i), languageOf(m_english)));
+        lines.append(articleNoteLine(i + 1, a->notes.at(i), uiLanguage(m_english)));
     return lines;
 }

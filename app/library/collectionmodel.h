@@ -61,7 +61,7 @@ signals:
 
 private:
     void rebuild();
-    UiLanguage language() const { return m_english ? UiLanguage::En : UiLanguage::Ar; }
+    UiLanguage language() const { return uiLanguage(m_english); }
 
     QPointer<BookHandle> m_book;
     QString m_key;

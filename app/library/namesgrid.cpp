@@ -18,5 +18,5 @@ int nameTileFontSize(QStringView name)
 
 QString namesCaption(qsizetype count, bool english)
 {
-    return uiDigits(count, english ? UiLanguage::En : UiLanguage::Ar) + QStringLiteral(" اسماً من الكتاب والسنة");
+    return uiDigits(count, uiLanguage(english)) + QStringLiteral(" اسماً من الكتاب والسنة");
 }

@@ -41,7 +41,7 @@ QVariant ChapterItemsModel::data(const QModelIndex &index, int role) const
     case ChipsRole: {
         QVariantList chips;
         const auto infos = itemStatusChips(row.count, row.target, row.favourite,
-                                           m_english ? UiLanguage::En : UiLanguage::Ar);
+                                           uiLanguage(m_english));
         for (const StatusChipInfo &chip : infos) {
             chips.append(QVariantMap{{QStringLiteral("icon"), chip.icon},
                                      {QStringLiteral("text"), chip.text},
@@ -124,7 +124,7 @@ int ChapterItemsModel::completedCount() const
 
 QString ChapterItemsModel::subtitle() const
 {
-    return chapterSubtitle(itemCount(), completedCount(), m_english ? UiLanguage::En : UiLanguage::Ar);
+    return chapterSubtitle(itemCount(), completedCount(), uiLanguage(m_english));
 }
 
 void ChapterItemsModel::resetCounts()

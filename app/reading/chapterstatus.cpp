@@ -7,11 +7,7 @@
 
 namespace {
 
-// This file's interface texts, the "ChapterStatus" context of the translations.
-QString ui(UiLanguage language, const char *source)
-{
-    return uiText(language, "ChapterStatus", source);
-}
+constexpr UiTexts ui {"ChapterStatus"};
 constexpr int iconRepeat = 0xF00F7;
 constexpr int iconPartial = 0xF0235;
 constexpr int iconDone = 0xF635;

@@ -6,11 +6,7 @@
 
 namespace {
 
-// This file's interface texts, the "CopyFormats" context of the translations.
-QString ui(UiLanguage language, const char *source)
-{
-    return uiText(language, "CopyFormats", source);
-}
+constexpr UiTexts ui {"CopyFormats"};
 
 } // namespace
 

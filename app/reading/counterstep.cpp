@@ -7,11 +7,7 @@
 
 namespace {
 
-// This file's interface texts, the "CounterStep" context of the translations.
-QString ui(UiLanguage language, const char *source)
-{
-    return uiText(language, "CounterStep", source);
-}
+constexpr UiTexts ui {"CounterStep"};
 
 } // namespace
 

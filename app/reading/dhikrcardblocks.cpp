@@ -6,11 +6,7 @@
 
 namespace {
 
-// This file's interface texts, the "DhikrCardBlocks" context of the translations.
-QString ui(UiLanguage language, const char *source)
-{
-    return uiText(language, "DhikrCardBlocks", source);
-}
+constexpr UiTexts ui {"DhikrCardBlocks"};
 
 constexpr quint32 kIconRepeat = 0xF00F7;
 constexpr quint32 kIconBookNumber = 0xF0216;

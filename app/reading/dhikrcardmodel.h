@@ -118,7 +118,7 @@ signals:
 private:
     const DhikrItem *item() const;
     const BookContent *content() const;
-    UiLanguage language() const { return m_english ? UiLanguage::En : UiLanguage::Ar; }
+    UiLanguage language() const { return uiLanguage(m_english); }
     bool has(CardBlock block) const { return m_blocks.contains(block); }
     void update();
 

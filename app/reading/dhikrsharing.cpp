@@ -43,7 +43,7 @@ QString DhikrSharing::arabicOnly(qint64 itemId) const
 QString DhikrSharing::fullText(qint64 itemId) const
 {
     const DhikrItem *i = item(itemId);
-    return i ? copyText(*i, m_english ? UiLanguage::En : UiLanguage::Ar, *m_book->content()) : QString();
+    return i ? copyText(*i, uiLanguage(m_english), *m_book->content()) : QString();
 }
 
 bool DhikrSharing::copy(qint64 itemId, bool withReference)

@@ -63,7 +63,7 @@ QList<FavouritesModel::Row> FavouritesModel::buildRows() const
     const BookContent *content = m_book ? m_book->content() : nullptr;
     if (!m_progress || !content)
         return rows;
-    const UiLanguage language = m_english ? UiLanguage::En : UiLanguage::Ar;
+    const UiLanguage language = uiLanguage(m_english);
     for (qint64 id : m_progress->favourites()) {
         const DhikrItem *item = itemById(*content, id);
         if (!item)

@@ -141,7 +141,7 @@ double ReaderController::progressValue() const
 
 QString ReaderController::pillText() const
 {
-    return ReaderPages::pill(m_current, pageCount(), m_english ? UiLanguage::En : UiLanguage::Ar);
+    return ReaderPages::pill(m_current, pageCount(), uiLanguage(m_english));
 }
 
 bool ReaderController::autoAdvance() const
@@ -161,7 +161,7 @@ void ReaderController::countTap()
         emit counted(step.completed);
     }
     if (step.completed)
-        emit completed(completionMessage(t, m_english ? UiLanguage::En : UiLanguage::Ar));
+        emit completed(completionMessage(t, uiLanguage(m_english)));
     switch (step.advance) {
     case CountStep::Advance::None:
         break;

@@ -4,21 +4,14 @@
 #include "reading/readerstate.h"
 #include "reading/shaping.h"
 
-namespace {
-UiLanguage language(bool english)
-{
-    return english ? UiLanguage::En : UiLanguage::Ar;
-}
-}
-
 QString ReaderText::counterLabel(int count, int target, bool english) const
 {
-    return counterAccessibleName(count, target, language(english));
+    return counterAccessibleName(count, target, uiLanguage(english));
 }
 
 QString ReaderText::counterCaption(int count, int target, bool english) const
 {
-    return ::counterCaption(count, target, language(english));
+    return ::counterCaption(count, target, uiLanguage(english));
 }
 
 double ReaderText::ringValue(int count, int target) const
@@ -28,7 +21,7 @@ double ReaderText::ringValue(int count, int target) const
 
 QString ReaderText::completionMessage(int target, bool english) const
 {
-    return ::completionMessage(target, language(english));
+    return ::completionMessage(target, uiLanguage(english));
 }
 
 QColor ReaderText::pillTextColour(const QColor &gradientStart, const QColor &gradientEnd) const

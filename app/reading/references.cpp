@@ -9,11 +9,7 @@
 
 namespace {
 
-// This file's interface texts, the "References" context of the translations.
-QString ui(UiLanguage language, const char *source)
-{
-    return uiText(language, "References", source);
-}
+constexpr UiTexts ui {"References"};
 
 constexpr quint32 kIconVerses = 0xF1C2;
 constexpr quint32 kIconSource = 0xF3B7;
@@ -113,7 +109,7 @@ QList<SourceReviewRow> sourceReviewRows(const DhikrItem &item, UiLanguage langua
     if (!item.grade.isEmpty()) {
         // Without an English grade the row is the book's Arabic, label and all.
         const bool inEnglish = en && !item.gradeEn.isEmpty();
-        const UiLanguage gradeLanguage = inEnglish ? UiLanguage::En : UiLanguage::Ar;
+        const UiLanguage gradeLanguage = uiLanguage(inEnglish);
         QString text = ui(gradeLanguage, QT_TRANSLATE_NOOP("References", "Hadith grade: %1"))
                                .arg(inEnglish ? item.gradeEn : item.grade);
         const QString &by = inEnglish ? item.gradedByEn : item.gradedBy;

@@ -430,7 +430,7 @@ QString spokenText(QStringView text, bool english)
         for (QChar c : m.capturedView(1))
             number.append(english ? QChar(u'0' + c.digitValue()) : QChar(u'\u0660' + c.digitValue()));
         spoken.append(u' ');
-        spoken.append(uiText(english ? UiLanguage::En : UiLanguage::Ar, "Shaping", QT_TRANSLATE_NOOP("Shaping", "(verse %1)"))
+        spoken.append(uiText(uiLanguage(english), "Shaping", QT_TRANSLATE_NOOP("Shaping", "(verse %1)"))
                               .arg(number));
         kept = m.capturedEnd();
     }

@@ -6,31 +6,24 @@
 #include "core/numerals.h"
 #include "core/settingsstore.h"
 
-namespace {
-UiLanguage language(bool english)
-{
-    return english ? UiLanguage::En : UiLanguage::Ar;
-}
-} // namespace
-
 QString ReminderRowText::name(int slot, bool english) const
 {
-    return reminderTexts(qBound(0, slot, reminderSlots - 1), language(english)).name;
+    return reminderTexts(qBound(0, slot, reminderSlots - 1), uiLanguage(english)).name;
 }
 
 QString ReminderRowText::time(int minutes, bool english) const
 {
-    return timeOfDayText(TimeOfDay::fromMinutes(minutes), language(english));
+    return timeOfDayText(TimeOfDay::fromMinutes(minutes), uiLanguage(english));
 }
 
 QString ReminderRowText::subtitle(bool on, int minutes, bool english) const
 {
-    return reminderSubtitle(on, TimeOfDay::fromMinutes(minutes), language(english));
+    return reminderSubtitle(on, TimeOfDay::fromMinutes(minutes), uiLanguage(english));
 }
 
 QString ReminderRowText::period(int minutes, bool english) const
 {
-    const UiLanguage lang = language(english);
+    const UiLanguage lang = uiLanguage(english);
     if (minutes % 60 == 0) {
         const int hours = minutes / 60;
         if (english)

@@ -24,7 +24,7 @@ void TimePickerState::setMinutes(int minutes)
 
 void TimePickerState::setEnglish(bool english)
 {
-    const UiLanguage language = english ? UiLanguage::En : UiLanguage::Ar;
+    const UiLanguage language = uiLanguage(english);
     if (language == m_language)
         return;
     m_language = language;

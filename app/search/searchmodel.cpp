@@ -85,7 +85,7 @@ int SearchResultsModel::rowCount(const QModelIndex &parent) const
 
 QString SearchResultsModel::title(const SearchHit &hit) const
 {
-    const UiLanguage language = m_english ? UiLanguage::En : UiLanguage::Ar;
+    const UiLanguage language = uiLanguage(m_english);
     if (hit.isChapterHit())
         return chapterTitle(*hit.chapter, language);
     if (m_english && !hit.item->textEn.isEmpty())
@@ -104,9 +104,9 @@ bool SearchResultsModel::titleLatin(const SearchHit &hit) const
 QString SearchResultsModel::subtitle(const SearchHit &hit) const
 {
     if (hit.isChapterHit())
-        return uiText(m_english ? UiLanguage::En : UiLanguage::Ar, "SearchResultsModel",
+        return uiText(uiLanguage(m_english), "SearchResultsModel",
                       QT_TRANSLATE_NOOP("SearchResultsModel", "Chapter"));
-    return stripHarakat(chapterTitle(*hit.chapter, m_english ? UiLanguage::En : UiLanguage::Ar));
+    return stripHarakat(chapterTitle(*hit.chapter, uiLanguage(m_english)));
 }
 
 QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
@@ -137,7 +137,7 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
     case EveningRole:
         return false;
     case PageTitleRole:
-        return stripHarakat(chapterTitle(*hit.chapter, m_english ? UiLanguage::En : UiLanguage::Ar));
+        return stripHarakat(chapterTitle(*hit.chapter, uiLanguage(m_english)));
     default:
         return {};
     }

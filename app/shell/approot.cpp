@@ -164,7 +164,7 @@ void AppRoot::rebuild()
     const bool english = s.lang == QLatin1String("en");
     // The translation goes in before anything reads the new language, so views that
     // follow languageChanged already find their texts in it.
-    if (applyUiLanguage(english ? UiLanguage::En : UiLanguage::Ar)) {
+    if (applyUiLanguage(uiLanguage(english))) {
         if (QQmlEngine *engine = qmlEngine(this))
             engine->retranslate();
     }

@@ -8,10 +8,7 @@
 
 namespace {
 
-QString text(UiLanguage language, const char *source)
-{
-    return uiText(language, "Tasbeeh", source);
-}
+constexpr UiTexts text {"Tasbeeh"};
 
 } // namespace
 

@@ -93,7 +93,7 @@ signals:
 
 private:
     TasbeehRound round() const { return tasbeehRound(count(), target()); }
-    UiLanguage language() const { return m_english ? UiLanguage::En : UiLanguage::Ar; }
+    UiLanguage language() const { return uiLanguage(m_english); }
     // Runs a change that restarts the count, keeping what it cleared.
     void clearing(const ProgressStore::TasbeehUpdate &change);
 

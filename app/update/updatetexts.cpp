@@ -8,10 +8,7 @@
 #include <cmath>
 
 namespace {
-QString text(UiLanguage language, const char *source)
-{
-    return uiText(language, "UpdateTexts", source);
-}
+constexpr UiTexts text {"UpdateTexts"};
 }
 
 QString localVersion(const QString &version, UiLanguage language)

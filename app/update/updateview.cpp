@@ -39,10 +39,6 @@ UpdateState UpdateView::state() const
     return m_controller ? m_controller->state() : UpdateState::idle;
 }
 
-namespace {
-UiLanguage languageOf(bool english) { return english ? UiLanguage::En : UiLanguage::Ar; }
-}
-
 bool UpdateView::bannerVisible() const
 {
     const UpdateState s = state();
@@ -51,7 +47,7 @@ bool UpdateView::bannerVisible() const
 
 QString UpdateView::bannerTitle() const
 {
-    return ::bannerTitle(m_controller ? m_controller->availableVersion() : QString(), languageOf(m_english));
+    return ::bannerTitle(m_controller ? m_controller->availableVersion() : QString(), uiLanguage(m_english));
 }
 
 QString UpdateView::notes() const
@@ -73,24 +69,24 @@ double UpdateView::progressValue() const
 
 QString UpdateView::progressLine() const
 {
-    return bannerProgressLine(state(), m_controller ? m_controller->progress() : 0.0, languageOf(m_english));
+    return bannerProgressLine(state(), m_controller ? m_controller->progress() : 0.0, uiLanguage(m_english));
 }
 
 QString UpdateView::updateNowLabel() const
 {
-    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Update now"));
+    return uiText(uiLanguage(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Update now"));
 }
 
 QString UpdateView::tileTitle() const
 {
-    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Updates"));
+    return uiText(uiLanguage(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Updates"));
 }
 
 QString UpdateView::tileSubtitle() const
 {
     if (!m_controller)
         return {};
-    return updatesTileSubtitle(state(), languageOf(m_english), m_controller->currentVersion(),
+    return updatesTileSubtitle(state(), uiLanguage(m_english), m_controller->currentVersion(),
                                m_controller->availableVersion(), m_controller->lastFailure());
 }
 
@@ -106,10 +102,10 @@ bool UpdateView::offersCheck() const
 
 QString UpdateView::checkLabel() const
 {
-    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Check"));
+    return uiText(uiLanguage(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Check"));
 }
 
 QString UpdateView::updateLabel() const
 {
-    return uiText(languageOf(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Update"));
+    return uiText(uiLanguage(m_english), "UpdateView", QT_TRANSLATE_NOOP("UpdateView", "Update"));
 }
