@@ -1,10 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
-<TS version="2.1" language="ar" sourcelanguage="en"><context><name>AboutPage</name><message>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>AboutPage</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
-</context><context><name>AboutSections</name><message>
-        <source>The text of every dhikr is taken as it stands from the edition named above, and every marked verse is compared letter by letter with the Mushaf text named above each time the book is built. No word of the book was changed; only obvious slips were corrected, and each correction is recorded in the project's files.</source>
+</context>
+<context>
+    <name>AboutSections</name>
+    <message>
+        <source>The text of every dhikr is taken as it stands from the edition named above, and every marked verse is compared letter by letter with the Mushaf text named above each time the book is built. No word of the book was changed; only obvious slips were corrected, and each correction is recorded in the project&apos;s files.</source>
         <translation>نُقل نص كل ذكر من النسخة المذكورة أعلاه كما هو، وتُقابَل كل آية معلَّمة حرفاً حرفاً بنص المصحف المذكور أعلاه عند كل بناء للكتاب. لم يُغيَّر لفظ من ألفاظ الكتاب، وإنما صُحّحت أخطاء ظاهرة سُجّل كل تصحيح منها في ملفات المشروع.</translation>
     </message>
     <message>
@@ -20,7 +27,7 @@
         <translation>خط «شهرزاد الجديد» (Scheherazade New) وخط «أميري» وخط «أميري قرآن» وخط «IBM Plex Sans Arabic» — مرخّصة برخصة SIL Open Font License.</translation>
     </message>
     <message>
-        <source>The author's introduction (Arabic)</source>
+        <source>The author&apos;s introduction (Arabic)</source>
         <translation>مقدمة المؤلف</translation>
     </message>
     <message>
@@ -32,7 +39,7 @@
         <translation>فضل الذكر</translation>
     </message>
     <message>
-        <source>Why "Nuralin"?</source>
+        <source>Why &quot;Nuralin&quot;?</source>
         <translation>لماذا «نورالين»؟</translation>
     </message>
     <message>
@@ -40,7 +47,7 @@
         <translation>المؤلف</translation>
     </message>
     <message>
-        <source>The author's introduction</source>
+        <source>The author&apos;s introduction</source>
         <translation>مقدمة المؤلف</translation>
     </message>
     <message>
@@ -75,7 +82,10 @@
         <source>The English meanings of the verses are the Saheeh International translation, copied exactly as published, without any change, from the text that tanzil.net distributes, as collected in the quran-json package by Risan Bagja Pradana (details below). A translation explains the meaning; it is not the Quran. The Quran is the Arabic text. The verse texts and their English meanings from that package are licensed under Creative Commons Attribution-ShareAlike 4.0 International (CC BY-SA 4.0, https://creativecommons.org/licenses/by-sa/4.0/).</source>
         <translation>معاني الآيات بالإنجليزية هي ترجمة «صحيح إنترناشونال»، منقولة كما نُشرت دون أي تغيير، من النص الذي يوزّعه موقع tanzil.net كما جمعته حزمة quran-json لريسان بجا برادانا (التفاصيل أدناه). والترجمة بيان للمعنى، وليست قرآناً؛ فالقرآن هو النص العربي. نصوص الآيات ومعانيها الإنجليزية من هذه الحزمة مرخّصة برخصة المشاع الإبداعي: نسب المصنَّف - الترخيص بالمثل ٤٫٠ (CC BY-SA 4.0).</translation>
     </message>
-</context><context><name>AccentSwatch</name><message>
+</context>
+<context>
+    <name>AccentSwatch</name>
+    <message>
         <source>emerald</source>
         <translation>زمردي</translation>
     </message>
@@ -95,7 +105,10 @@
         <source>Color %1</source>
         <translation>اللون %1</translation>
     </message>
-</context><context><name>ArticleNotes</name><message>
+</context>
+<context>
+    <name>ArticleNotes</name>
+    <message>
         <source>expanded</source>
         <translation>مفتوح</translation>
     </message>
@@ -103,11 +116,17 @@
         <source>collapsed</source>
         <translation>مطوي</translation>
     </message>
-</context><context><name>ArticlePage</name><message>
+</context>
+<context>
+    <name>ArticlePage</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
-</context><context><name>ArticlesPage</name><message>
+</context>
+<context>
+    <name>ArticlesPage</name>
+    <message>
         <source>No articles in this edition</source>
         <translation>لا مقالات في هذه النسخة</translation>
     </message>
@@ -115,11 +134,17 @@
         <source>Articles will appear here when the book includes them.</source>
         <translation>ستظهر المقالات هنا حين يتضمّنها الكتاب.</translation>
     </message>
-</context><context><name>ChapterGuideBox</name><message>
+</context>
+<context>
+    <name>ChapterGuideBox</name>
+    <message>
         <source>Ruqyah guidance as mentioned by the Sheikh</source>
         <translation>طريقة الرقية كما ذكرها الشيخ</translation>
     </message>
-</context><context><name>ChapterHeader</name><message>
+</context>
+<context>
+    <name>ChapterHeader</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -131,15 +156,24 @@
         <source>Reset Count</source>
         <translation>تصفير العدّ</translation>
     </message>
-</context><context><name>ChapterItemRow</name><message>
+</context>
+<context>
+    <name>ChapterItemRow</name>
+    <message>
         <source>, </source>
         <translation>، </translation>
     </message>
-</context><context><name>ChapterRow</name><message>
+</context>
+<context>
+    <name>ChapterRow</name>
+    <message>
         <source>%1, %2</source>
         <translation>%1، %2</translation>
     </message>
-</context><context><name>ChapterStatus</name><message>
+</context>
+<context>
+    <name>ChapterStatus</name>
+    <message>
         <source>Repeat %1</source>
         <translation>التكرار %1</translation>
     </message>
@@ -159,11 +193,17 @@
         <source>Completed %1</source>
         <translation>أتممت %1</translation>
     </message>
-</context><context><name>CollectionPage</name><message>
+</context>
+<context>
+    <name>CollectionPage</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
-</context><context><name>ContentErrorScreen</name><message>
+</context>
+<context>
+    <name>ContentErrorScreen</name>
+    <message>
         <source>The book file is missing:
 %1</source>
         <translation>ملف الكتاب مفقود:
@@ -175,7 +215,10 @@
         <translation>تعذّرت قراءة ملف الكتاب:
 %1</translation>
     </message>
-</context><context><name>ContinueCard</name><message>
+</context>
+<context>
+    <name>ContinueCard</name>
+    <message>
         <source>Continue where you left off, %1</source>
         <translation>أكمل من حيث توقفت، %1</translation>
     </message>
@@ -183,7 +226,10 @@
         <source>Continue where you left off</source>
         <translation>أكمل من حيث توقفت</translation>
     </message>
-</context><context><name>CopyFormats</name><message>
+</context>
+<context>
+    <name>CopyFormats</name>
+    <message>
         <source>In the evening: %1</source>
         <translation>وإذا أمسى قال: %1</translation>
     </message>
@@ -195,7 +241,10 @@
         <source>— Dalmeer (%1) • from the Nuralin app</source>
         <translation>— دالمير (%1) • من تطبيق «نورالين»</translation>
     </message>
-</context><context><name>CopySheet</name><message>
+</context>
+<context>
+    <name>CopySheet</name>
+    <message>
         <source>No mail program to share with: copied with its reference</source>
         <translation>لا يوجد برنامج بريد للمشاركة، فنُسخ الذكر مع مرجعه</translation>
     </message>
@@ -215,7 +264,10 @@
         <source>With translation and reference</source>
         <translation>النص مع مرجعه</translation>
     </message>
-</context><context><name>CounterStep</name><message>
+</context>
+<context>
+    <name>CounterStep</name>
+    <message>
         <source>Done ✓</source>
         <translation>تمّ ✓</translation>
     </message>
@@ -239,7 +291,10 @@
         <source>Counter %1 of %2. Tap to count, long-press to reset</source>
         <translation>العدّاد %1 من %2، اضغط للعدّ، اضغط مطوّلاً للتصفير</translation>
     </message>
-</context><context><name>DhikrCard</name><message>
+</context>
+<context>
+    <name>DhikrCard</name>
+    <message>
         <source>In the evening say</source>
         <comment>the evening wording above the text</comment>
         <translation>في المساء يقول</translation>
@@ -269,7 +324,10 @@
         <source>From Sheikh Belmaro’s note on this dhikr (Arabic); its source is below</source>
         <translation>من حاشية الشيخ بلمارو على هذا الذكر، ومصدره في التوثيق أدناه</translation>
     </message>
-</context><context><name>DhikrCardBlocks</name><message>
+</context>
+<context>
+    <name>DhikrCardBlocks</name>
+    <message>
         <source>Once</source>
         <translation>مرة واحدة</translation>
     </message>
@@ -293,11 +351,17 @@
         <source>An addition (Arabic only):</source>
         <translation>زيادة %1:</translation>
     </message>
-</context><context><name>FavouriteRow</name><message>
+</context>
+<context>
+    <name>FavouriteRow</name>
+    <message>
         <source>Remove from favorites</source>
         <translation>إزالة من المفضلة</translation>
     </message>
-</context><context><name>FavouritesPage</name><message>
+</context>
+<context>
+    <name>FavouritesPage</name>
+    <message>
         <source>Favorite</source>
         <translation>مفضل</translation>
     </message>
@@ -313,7 +377,10 @@
         <source>Tap the heart icon on any dhikr to save it here</source>
         <translation>اضغط على رمز القلب في أي ذكر لحفظه هنا</translation>
     </message>
-</context><context><name>HomeHeaderRow</name><message>
+</context>
+<context>
+    <name>HomeHeaderRow</name>
+    <message>
         <source>DALMEER</source>
         <translation>دَالْمِير</translation>
     </message>
@@ -329,7 +396,10 @@
         <source>Search</source>
         <translation>بحث</translation>
     </message>
-</context><context><name>HomePage</name><message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
         <source>Daily Adhkar</source>
         <translation>أذكار اليوم</translation>
     </message>
@@ -337,7 +407,10 @@
         <source>Chapters</source>
         <translation>الأبواب</translation>
     </message>
-</context><context><name>HomeRows</name><message>
+</context>
+<context>
+    <name>HomeRows</name>
+    <message>
         <source>Now</source>
         <translation>الآن</translation>
     </message>
@@ -345,7 +418,10 @@
         <source>%1, %2</source>
         <translation>%1، %2</translation>
     </message>
-</context><context><name>IndexPage</name><message>
+</context>
+<context>
+    <name>IndexPage</name>
+    <message>
         <source>Index of Chapters</source>
         <translation>فهرس الأبواب</translation>
     </message>
@@ -353,11 +429,17 @@
         <source>Search</source>
         <translation>بحث</translation>
     </message>
-</context><context><name>NamesPage</name><message>
+</context>
+<context>
+    <name>NamesPage</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
-</context><context><name>NavigationBar</name><message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
         <source>Home</source>
         <translation>الرئيسية</translation>
     </message>
@@ -377,15 +459,24 @@
         <source>Favorites</source>
         <translation>المفضلة</translation>
     </message>
-</context><context><name>NumberBadge</name><message>
+</context>
+<context>
+    <name>NumberBadge</name>
+    <message>
         <source>Completed</source>
         <translation>مكتمل</translation>
     </message>
-</context><context><name>PeriodicReminder</name><message>
+</context>
+<context>
+    <name>PeriodicReminder</name>
+    <message>
         <source>Remembrance of Allah</source>
         <translation>ذكر الله</translation>
     </message>
-</context><context><name>PeriodicReminderRows</name><message>
+</context>
+<context>
+    <name>PeriodicReminderRows</name>
+    <message>
         <source>Remembrance through the day</source>
         <translation>الذكر خلال اليوم</translation>
     </message>
@@ -421,7 +512,10 @@
         <source>Change when the reminders end, %1</source>
         <translation>تغيير نهاية التذكير، %1</translation>
     </message>
-</context><context><name>ReaderBar</name><message>
+</context>
+<context>
+    <name>ReaderBar</name>
+    <message>
         <source>Saved</source>
         <translation>في المفضلة</translation>
     </message>
@@ -441,7 +535,10 @@
         <source>Next</source>
         <translation>التالي</translation>
     </message>
-</context><context><name>ReaderHeader</name><message>
+</context>
+<context>
+    <name>ReaderHeader</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -449,7 +546,10 @@
         <source>Home</source>
         <translation>الرئيسية</translation>
     </message>
-</context><context><name>ReferenceBox</name><message>
+</context>
+<context>
+    <name>ReferenceBox</name>
+    <message>
         <source>expanded</source>
         <translation>مفتوح</translation>
     </message>
@@ -457,12 +557,15 @@
         <source>collapsed</source>
         <translation>مطوي</translation>
     </message>
-</context><context><name>References</name><message>
+</context>
+<context>
+    <name>References</name>
+    <message>
         <source>From authenticated sources</source>
         <translation>منقول من مصادر موثّقة</translation>
     </message>
     <message>
-        <source>From "Dalmeer" by Sheikh Belmaro, No. %1</source>
+        <source>From &quot;Dalmeer&quot; by Sheikh Belmaro, No. %1</source>
         <translation>منقول من كتاب «دالمير» للشيخ بلمارو رحمه الله، رقم %1</translation>
     </message>
     <message>
@@ -513,24 +616,86 @@
         <source>From the author’s references in «Riruzo vu-Ziveva»</source>
         <translation>من تخريج المؤلف في كتابه «rizad ariruzu»</translation>
     </message>
-</context><context><name>ReminderRow</name><message>
+</context>
+<context>
+    <name>ReminderRow</name>
+    <message>
         <source>Change the time of %1، %2</source>
         <translation>تغيير وقت %1، %2</translation>
     </message>
-</context><context><name>RemindersCard</name><message>
+</context>
+<context>
+    <name>RemindersCard</name>
+    <message>
         <source>All reminders are off until you turn them on, and can be disabled at any time.</source>
         <translation>كل التذكيرات مطفأة إلى أن تشغّلها بنفسك، ويمكنك إطفاؤها في أي وقت.</translation>
     </message>
-</context><context><name>SearchResultRow</name><message>
+</context>
+<context>
+    <name>SaveNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>writing to the settings folder is not permitted</source>
+        <translation>الكتابة في مجلد الإعدادات غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used</source>
+        <translation>تعذّر استخدام مجلد الإعدادات</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذّرت الكتابة على القرص</translation>
+    </message>
+    <message>
+        <source>Your changes cannot be saved: %1</source>
+        <translation>لا يمكن حفظ تغييراتك: %1</translation>
+    </message>
+    <message>
+        <source>Your stored preferences could not be read, and the defaults are in use.</source>
+        <translation>تعذّرت قراءة تفضيلاتك المحفوظة، وتُستخدم الآن الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Your stored preferences could not be read. They were kept aside as %1, and the defaults are in use.</source>
+        <translation>تعذّرت قراءة تفضيلاتك المحفوظة، فحُفظت جانبًا باسم %1، وتُستخدم الآن الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>%1. If you close now, they will be lost.</source>
+        <translation>%1. إن أغلقت الآن فستضيع.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>أعد المحاولة</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>أغلق دون حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultRow</name>
+    <message>
         <source>%1. %2</source>
         <comment>a search hit: its number, then its text</comment>
         <translation>%1. %2</translation>
     </message>
-</context><context><name>SearchResultsModel</name><message>
+</context>
+<context>
+    <name>SearchResultsModel</name>
+    <message>
         <source>Chapter</source>
         <translation>باب</translation>
     </message>
-</context><context><name>SearchScreen</name><message>
+</context>
+<context>
+    <name>SearchScreen</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -550,7 +715,10 @@
         <source>Results</source>
         <translation>النتائج</translation>
     </message>
-</context><context><name>SettingsAccessibilityCard</name><message>
+</context>
+<context>
+    <name>SettingsAccessibilityCard</name>
+    <message>
         <source>Color-blind safe colors</source>
         <translation>ألوان مناسبة لعمى الألوان</translation>
     </message>
@@ -586,7 +754,10 @@
         <source>Auto-advance on completion</source>
         <translation>الانتقال تلقائياً بعد اكتمال العدد</translation>
     </message>
-</context><context><name>SettingsAppearanceCard</name><message>
+</context>
+<context>
+    <name>SettingsAppearanceCard</name>
+    <message>
         <source>System Default</source>
         <translation>تلقائي حسب الجهاز</translation>
     </message>
@@ -614,7 +785,10 @@
         <source>Color</source>
         <translation>اللون</translation>
     </message>
-</context><context><name>SettingsReadingCard</name><message>
+</context>
+<context>
+    <name>SettingsReadingCard</name>
+    <message>
         <source>Font</source>
         <translation>الخط</translation>
     </message>
@@ -638,7 +812,10 @@
         <source>Show reference under each dhikr</source>
         <translation>إظهار التوثيق تحت كل ذكر</translation>
     </message>
-</context><context><name>SettingsScreen</name><message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -656,7 +833,7 @@
     </message>
     <message>
         <source>English</source>
-        <comment>the name of the interface's own language</comment>
+        <comment>the name of the interface&apos;s own language</comment>
         <translation>العربية</translation>
     </message>
     <message>
@@ -691,20 +868,26 @@
         <source>The app works fully offline. It only checks our site for a new version, sending nothing about you. No data collected, no accounts, no ads.</source>
         <translation>التطبيق يعمل كاملًا بلا إنترنت، ولا يتصل إلا للسؤال عن نسخة جديدة من موقعنا دون إرسال أي شيء عنك. لا يجمع أي بيانات، ولا حساب فيه ولا إعلانات.</translation>
     </message>
-</context><context><name>Shaping</name><message>
+</context>
+<context>
+    <name>Shaping</name>
+    <message>
         <source>(verse %1)</source>
         <translation>(الآية %1)</translation>
     </message>
-</context><context><name>StartFailure</name><message>
-        <source>The program's main module is missing.</source>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The program&apos;s main module is missing.</source>
         <translation>الوحدة الرئيسية للبرنامج مفقودة.</translation>
     </message>
     <message>
-        <source>The program's main module is damaged or incomplete.</source>
+        <source>The program&apos;s main module is damaged or incomplete.</source>
         <translation>الوحدة الرئيسية للبرنامج تالفة أو ناقصة.</translation>
     </message>
     <message>
-        <source>The program's main module cannot be loaded.</source>
+        <source>The program&apos;s main module cannot be loaded.</source>
         <translation>تعذّر تحميل الوحدة الرئيسية للبرنامج.</translation>
     </message>
     <message>
@@ -723,7 +906,10 @@
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
-</context><context><name>Tasbeeh</name><message>
+</context>
+<context>
+    <name>Tasbeeh</name>
+    <message>
         <source>No limit</source>
         <translation>بلا حدّ</translation>
     </message>
@@ -755,7 +941,10 @@
         <source>Count of %1 cleared</source>
         <translation>مُسح العدّ (%1)</translation>
     </message>
-</context><context><name>TasbeehCountingArea</name><message>
+</context>
+<context>
+    <name>TasbeehCountingArea</name>
+    <message>
         <source>Complete</source>
         <translation>اكتملت</translation>
     </message>
@@ -763,7 +952,10 @@
         <source>Tap anywhere to count</source>
         <translation>اضغط في أي مكان للعدّ</translation>
     </message>
-</context><context><name>TasbeehPage</name><message>
+</context>
+<context>
+    <name>TasbeehPage</name>
+    <message>
         <source>Tasbeeh</source>
         <translation>المسبحة</translation>
     </message>
@@ -775,7 +967,10 @@
         <source>Reset</source>
         <translation>تصفير</translation>
     </message>
-</context><context><name>TimeOfDayText</name><message>
+</context>
+<context>
+    <name>TimeOfDayText</name>
+    <message>
         <source>Off</source>
         <translation>مطفأ</translation>
     </message>
@@ -783,7 +978,10 @@
         <source>Every day at %1</source>
         <translation>كل يوم الساعة %1</translation>
     </message>
-</context><context><name>TimePickerDialog</name><message>
+</context>
+<context>
+    <name>TimePickerDialog</name>
+    <message>
         <source>Select minutes</source>
         <translation>اختيار الدقائق</translation>
     </message>
@@ -807,7 +1005,10 @@
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
-</context><context><name>TimePickerState</name><message>
+</context>
+<context>
+    <name>TimePickerState</name>
+    <message>
         <source>Minute %1</source>
         <translation>الدقيقة %1</translation>
     </message>
@@ -816,11 +1017,17 @@
         <extracomment>%1 is the hour as the dial shows it, with AM or PM where the clock counts to 12</extracomment>
         <translation>الساعة %1</translation>
     </message>
-</context><context><name>UndoSnackBar</name><message>
+</context>
+<context>
+    <name>UndoSnackBar</name>
+    <message>
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
-</context><context><name>UpdateTexts</name><message>
+</context>
+<context>
+    <name>UpdateTexts</name>
+    <message>
         <source>Could not confirm this update comes from Zelvori, so it was not installed.</source>
         <translation>لم نستطع التأكد من أن التحديث من زيلفوري، فلم يُثبَّت.</translation>
     </message>
@@ -842,7 +1049,7 @@
     </message>
     <message>
         <source>Downloading and verifying… %1%</source>
-        <extracomment>%1 is the percentage done, followed by the language's percent sign</extracomment>
+        <extracomment>%1 is the percentage done, followed by the language&apos;s percent sign</extracomment>
         <translation>يُنزَّل ويُتحقَّق منه… %1٪</translation>
     </message>
     <message>
@@ -873,7 +1080,10 @@
         <source>You have the latest version %1</source>
         <translation>لديك أحدث إصدار %1</translation>
     </message>
-</context><context><name>UpdateView</name><message>
+</context>
+<context>
+    <name>UpdateView</name>
+    <message>
         <source>Update now</source>
         <translation>تحديث الآن</translation>
     </message>
@@ -889,9 +1099,13 @@
         <source>Update</source>
         <translation>تحديث</translation>
     </message>
-</context><context><name>UpdatesTile</name><message>
+</context>
+<context>
+    <name>UpdatesTile</name>
+    <message>
         <source>%1, %2</source>
         <comment>a title, then its subtitle</comment>
         <translation>%1، %2</translation>
     </message>
-</context></TS>
+</context>
+</TS>

@@ -1,5 +1,7 @@
 #include "savenotice.h"
 
+#include "core/uitext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -20,47 +22,46 @@ void SaveNotice::watch(PreferencesStore *prefs)
         damaged(prefs->damagedFilePath());
 }
 
+namespace {
+constexpr UiTexts ui {"SaveNotice"};
+}
+
 QString SaveNotice::textFor(SaveProblem problem, const QString &reason, bool english)
 {
+    const UiLanguage language = uiLanguage(english);
     QString what;
     switch (problem) {
     case SaveProblem::DiskFull:
-        what = english ? QStringLiteral("the disk is full") : QStringLiteral("القرص ممتلئ");
+        what = ui(language, QT_TRANSLATE_NOOP("SaveNotice", "the disk is full"));
         break;
     case SaveProblem::NotAllowed:
-        what = english ? QStringLiteral("writing to the settings folder is not permitted")
-                       : QStringLiteral("الكتابة في مجلد الإعدادات غير مسموح بها");
+        what = ui(language, QT_TRANSLATE_NOOP("SaveNotice", "writing to the settings folder is not permitted"));
         break;
     case SaveProblem::FolderUnusable:
-        what = english ? QStringLiteral("the settings folder cannot be used")
-                       : QStringLiteral("تعذّر استخدام مجلد الإعدادات");
+        what = ui(language, QT_TRANSLATE_NOOP("SaveNotice", "the settings folder cannot be used"));
         break;
     case SaveProblem::Other:
-        if (english)
-            what = reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
-        else
-            what = QStringLiteral("تعذّرت الكتابة على القرص");
+        // The system's reason is English: other languages get the plain words.
+        what = english && !reason.isEmpty() ? reason
+                                            : ui(language, QT_TRANSLATE_NOOP("SaveNotice", "the file could not be written"));
         break;
     }
-    return english ? QStringLiteral("Your changes cannot be saved: %1").arg(what)
-                   : QStringLiteral("لا يمكن حفظ تغييراتك: %1").arg(what);
+    return ui(language, QT_TRANSLATE_NOOP("SaveNotice", "Your changes cannot be saved: %1")).arg(what);
 }
 
 QString SaveNotice::damagedTextFor(const QString &keptAs, bool english)
 {
-    const QString path = QDir::toNativeSeparators(keptAs);
-    if (english) {
-        return path.isEmpty()
-                ? QStringLiteral("Your stored preferences could not be read, and the defaults are in use.")
-                : QStringLiteral("Your stored preferences could not be read. They were kept aside as %1, "
-                                 "and the defaults are in use.").arg(path);
-    }
-    // The path reads left to right inside the Arabic sentence (isolated, so its
-    // slashes and dots stay where they are).
-    return path.isEmpty()
-            ? QStringLiteral("تعذّرت قراءة تفضيلاتك المحفوظة، وتُستخدم الآن الإعدادات الافتراضية.")
-            : QStringLiteral("تعذّرت قراءة تفضيلاتك المحفوظة، فحُفظت جانبًا باسم \u2066%1\u2069، "
-                             "وتُستخدم الآن الإعدادات الافتراضية.").arg(path);
+    const UiLanguage language = uiLanguage(english);
+    if (keptAs.isEmpty())
+        return ui(language, QT_TRANSLATE_NOOP("SaveNotice", "Your stored preferences could not be read, and the defaults are in use."));
+    // In a right-to-left sentence the path reads left to right, isolated, so its
+    // slashes and dots stay where they are.
+    QString path = QDir::toNativeSeparators(keptAs);
+    if (!english)
+        path = QChar(0x2066) + path + QChar(0x2069);
+    return ui(language, QT_TRANSLATE_NOOP("SaveNotice", "Your stored preferences could not be read. They were kept aside as %1, "
+                                                        "and the defaults are in use."))
+            .arg(path);
 }
 
 QString SaveNotice::text() const
@@ -74,24 +75,23 @@ QString SaveNotice::text() const
 
 QString SaveNotice::dismissText() const
 {
-    return m_english ? QStringLiteral("Dismiss") : QStringLiteral("إغلاق");
+    return ui(uiLanguage(m_english), QT_TRANSLATE_NOOP("SaveNotice", "Dismiss"));
 }
 
 QString SaveNotice::closingText() const
 {
-    return textFor(m_problem, m_reason, m_english)
-            + (m_english ? QStringLiteral(". If you close now, they will be lost.")
-                         : QStringLiteral(". إن أغلقت الآن فستضيع."));
+    return ui(uiLanguage(m_english), QT_TRANSLATE_NOOP("SaveNotice", "%1. If you close now, they will be lost."))
+            .arg(textFor(m_problem, m_reason, m_english));
 }
 
 QString SaveNotice::retryText() const
 {
-    return m_english ? QStringLiteral("Try again") : QStringLiteral("أعد المحاولة");
+    return ui(uiLanguage(m_english), QT_TRANSLATE_NOOP("SaveNotice", "Try again"));
 }
 
 QString SaveNotice::closeAnywayText() const
 {
-    return m_english ? QStringLiteral("Close without saving") : QStringLiteral("أغلق دون حفظ");
+    return ui(uiLanguage(m_english), QT_TRANSLATE_NOOP("SaveNotice", "Close without saving"));
 }
 
 void SaveNotice::setEnglish(bool english)
