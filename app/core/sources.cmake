@@ -37,6 +37,7 @@ list(APPEND APP_SOURCES
   ${NURALIN_SUBDIR}/themepalette.h ${NURALIN_SUBDIR}/themepalette.cpp
   ${NURALIN_SUBDIR}/fonts.h ${NURALIN_SUBDIR}/fonts.cpp
   ${NURALIN_SUBDIR}/iconset.h ${NURALIN_SUBDIR}/iconset.cpp
+  ${NURALIN_SUBDIR}/standardkeys.h
   ${NURALIN_SUBDIR}/paintedimageitem.h ${NURALIN_SUBDIR}/paintedimageitem.cpp
   ${NURALIN_SUBDIR}/starlattice.h ${NURALIN_SUBDIR}/starlattice.cpp
   ${NURALIN_SUBDIR}/numberbadgeitem.h ${NURALIN_SUBDIR}/numberbadgeitem.cpp

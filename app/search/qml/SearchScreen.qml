@@ -49,8 +49,7 @@ FocusScope {
     }
 
     Shortcut {
-        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
-        sequence: StandardKey.Find // qmllint disable unqualified
+        sequence: StandardKeys.Find
         onActivated: {
             field.forceActiveFocus()
             field.selectAll()

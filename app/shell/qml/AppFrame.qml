@@ -118,8 +118,7 @@ Item {
     }
 
     Shortcut {
-        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
-        sequences: [StandardKey.Back, "Alt+Left", "Esc"] // qmllint disable unqualified
+        sequences: [StandardKeys.Back, "Alt+Left", "Esc"]
         enabled: stack.depth > 1
         onActivated: frame.goBack()
         // Where the platform's Back key is Alt+Left itself, both entries match it.

@@ -71,8 +71,7 @@ Item {
 
     // Search from anywhere, unless it is already the page on top.
     Shortcut {
-        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
-        sequence: StandardKey.Find // qmllint disable unqualified
+        sequence: StandardKeys.Find
         enabled: !(Navigator.stack && Navigator.stack.currentItem
                    && Navigator.stack.currentItem.objectName === "searchScreen")
         onActivated: Navigator.push(Qt.resolvedUrl("SearchScreen.qml"), {})
@@ -80,8 +79,7 @@ Item {
 
     // The settings from anywhere, unless they are already the page on top.
     Shortcut {
-        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
-        sequences: [StandardKey.Preferences, "Ctrl+,"] // qmllint disable unqualified
+        sequences: [StandardKeys.Preferences, "Ctrl+,"]
         enabled: !(Navigator.stack && Navigator.stack.currentItem
                    && Navigator.stack.currentItem.objectName === "settingsScreen")
         onActivated: Navigator.push(Qt.resolvedUrl("SettingsScreen.qml"), {})

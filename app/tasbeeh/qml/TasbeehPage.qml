@@ -219,8 +219,7 @@ Item {
         }
     }
     Shortcut {
-        // Qt 6.4's qmllint does not know the StandardKey enumeration that QtQuick registers.
-        sequences: [StandardKey.Undo] // qmllint disable unqualified
+        sequences: [StandardKeys.Undo]
         enabled: counter.canUndo && page.visible
         onActivated: counter.undo()
     }
