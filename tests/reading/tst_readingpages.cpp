@@ -531,6 +531,10 @@ void TestReadingPages::previewLinesAreEvenlySpaced()
     while (row && row->objectName() != QStringLiteral("chapterItemRow"))
         row = row->parentItem();
     QVERIFY(row);
+    // A screen reader hears the row's number, then the preview's words.
+    const QString spoken = row->property("text").toString();
+    QVERIFY(!preview->property("text").toString().isEmpty());
+    QVERIFY2(spoken.contains(preview->property("text").toString()), qPrintable(spoken));
     const qreal marks = preview->property("topPadding").toReal();
     QVERIFY2(marks <= 0.8 * 18, qPrintable(QString::number(marks)));
     QVERIFY2(row->height() <= 3 * 33 + marks + 4 + 6 + 30 + 28 + 4, qPrintable(QString::number(row->height())));

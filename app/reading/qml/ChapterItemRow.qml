@@ -16,7 +16,7 @@ PressFeedback {
     required property var chips
 
     // Screen readers hear the number, the start of the text and the status chips.
-    text: [Numerals.uiDigits(number, AppRoot.english), preview]
+    text: [Numerals.uiDigits(number, AppRoot.english), row.preview]
           .concat(chips.map(chip => chip.text)).join(qsTr(", "))
 
     Rectangle {
