@@ -83,8 +83,17 @@ int main(int argc, char *argv[])
         return moduleFailure(layout, missing ? StartFailure::Fault::ModuleMissing : StartFailure::Fault::ModuleDamaged,
                              modulePath, damage);
     }
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+#ifdef Q_OS_WIN
+    // Activating a reminder toast reaches the program through its activator; a copy COM
+    // started for one takes the page from it and goes on as a start with that page would.
+    Win32Host::ToastActivator toasts(QStringLiteral(NURALIN_NOTIFICATION_GUID));
+    const bool forToast = Win32Host::ToastActivator::startedForToast(arguments);
+    if (forToast)
+        arguments = toasts.awaitActivation(10000);
+#endif
     SingleInstance instance(RuntimeLayout::configFolder());
-    switch (instance.claim(QCoreApplication::arguments().mid(1))) {
+    switch (instance.claim(arguments)) {
     case SingleInstance::Role::Running:
         break;
     case SingleInstance::Role::HandedOver:
@@ -103,14 +112,22 @@ int main(int argc, char *argv[])
     QQuickWindow *window = start(argc, argv);
     if (!window)
         return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, window, [window](const QStringList &arguments) {
+    const auto activate = [window](const QStringList &arguments) {
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->show();
         window->raise();
         window->requestActivate();
         // The module's window reads the page the later start asked for, if any.
         QMetaObject::invokeMethod(window, "openArguments", Q_ARG(QVariant, QVariant(arguments)));
-    });
+    };
+    QObject::connect(&instance, &SingleInstance::activationRequested, window, activate);
+#ifdef Q_OS_WIN
+    // The module read its page from the command line; this copy's came from the toast.
+    if (forToast)
+        QMetaObject::invokeMethod(window, "openArguments", Q_ARG(QVariant, QVariant(arguments)));
+    // A toast activated from now on raises this window at its page, as a later start would.
+    toasts.serve(activate);
+#endif
 
     window->setTitle(QString::fromUtf8(HostWindow::title));
     window->setGeometry(HostWindow::originX, HostWindow::originY, HostWindow::width, HostWindow::height);

@@ -58,3 +58,8 @@ list(APPEND APP_WINDOWS_SOURCES
 list(APPEND CORE_SOURCES
   ${NURALIN_SUBDIR}/runtimelayout.h ${NURALIN_SUBDIR}/runtimelayout.cpp
 )
+# The command line a reminder's activation opens a page with (shared with the agent,
+# which builds it, and the host, which reads it back from a Windows toast)
+list(APPEND CORE_SOURCES
+  ${NURALIN_SUBDIR}/pagelaunch.h ${NURALIN_SUBDIR}/pagelaunch.cpp
+)

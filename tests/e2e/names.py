@@ -99,6 +99,10 @@ def book_number(digits):
     return f"رقم {digits} في الكتاب"
 
 
+def book_number_en(number):
+    return f"No. {number} in the book"
+
+
 # The first and the last tasbeeh phrase, and the target chips.
 TASBEEH_PHRASE_CHIPS = ["سُبْحَانَ اللَّهِ", "اللَّهُمَّ صَلِّ وَسَلِّمْ عَلَى نَبِيِّنَا مُحَمَّدٍ"]
 TASBEEH_TARGET_CHIPS = ["٣٣", "١٠٠", "١٠٠٠", "بلا حدّ"]

@@ -3,6 +3,7 @@
 #include "toastnotificationservice.h"
 
 #include "platform/linux/periodicdelivery.h"
+#include "platform/pagelaunch.h"
 
 #include <windows.h>
 #include <shobjidl.h>
@@ -26,7 +27,9 @@ std::wstring wide(const QString &text)
 const wchar_t periodicGroup[] = L"periodic";
 
 // The generic template: the title on the first line, the body on the second. The texts
-// go in as text nodes, never as markup. Activation starts the program with `launch`.
+// go in as text nodes, never as markup. `launch` is the page's launch text: activating
+// the toast (foreground, the default) hands it to the activator the program serves
+// (the host's ToastActivator), which opens that page.
 XmlDocument toastXml(const QString &title, const QString &body, const QString &launch)
 {
     XmlDocument xml = ToastNotificationManager::GetTemplateContent(ToastTemplateType::ToastText02);
@@ -47,7 +50,8 @@ winrt::Windows::Foundation::DateTime systemTime(const QDateTime &instant)
 }
 
 // An unpackaged program names its toasts' sender in the registry: the display name and
-// the activator the system calls back (no handler: taps only bring nothing up).
+// the activator the system calls back with a toast's launch text. The host serves that
+// activator and records itself as its server (host/win32host.h).
 bool registerAppId(const NotificationIdentity &identity)
 {
     const std::wstring key = L"Software\\Classes\\AppUserModelId\\" + wide(identity.appUserModelId);
@@ -80,8 +84,8 @@ bool ToastNotificationService::schedule(int id, const QString &title, const QStr
     try {
         cancel(id);
         m_daily.insert(id, instant);
-        const QString launch = chapter > 0 ? QStringLiteral("--open-chapter %1").arg(chapter) : QString();
-        ScheduledToastNotification toast(toastXml(title, body, launch), systemTime(instant));
+        ScheduledToastNotification toast(toastXml(title, body, pageLaunchText(chapterPageArguments(chapter))),
+                                         systemTime(instant));
         toast.Tag(std::to_wstring(id));
         ToastNotificationManager::CreateToastNotifier(m_appId).AddToSchedule(toast);
         return true;
@@ -128,7 +132,7 @@ bool ToastNotificationService::setPeriodic(const PeriodicRule &rule)
             const RotationPick pick = pickInRotation(set, used);
             used = pick.used;
             const PeriodicText &text = rule.texts.at(pick.index);
-            ScheduledToastNotification toast(toastXml(rule.title, text.body, QStringLiteral("--open-item %1").arg(text.item)),
+            ScheduledToastNotification toast(toastXml(rule.title, text.body, pageLaunchText(itemPageArguments(text.item))),
                                              systemTime(*moment));
             // One tag for the group: each one replaces the one before on screen.
             toast.Tag(L"periodic");

@@ -4,6 +4,7 @@
 #include "platform/linux/periodicdelivery.h"
 #include "platform/linux/reminderdelivery.h"
 #include "platform/logging.h"
+#include "platform/pagelaunch.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -105,7 +106,7 @@ void ReminderAgent::review()
             break;
         }
         if (n.chapter > 0)
-            remember(serverId, {QStringLiteral("--open-chapter"), QString::number(n.chapter)});
+            remember(serverId, chapterPageArguments(n.chapter));
         // Instants shared with the next one are recorded with it.
         if (i + 1 == step.show.size() || step.show.at(i + 1).instant > n.instant)
             record(n.instant);
@@ -170,7 +171,7 @@ bool ReminderAgent::showPeriodic(const ReminderSchedule &schedule, const QDateTi
         return false; // offered again while it is still the moment due
     record = {*step.show, pick.used, serverId};
     writePeriodicRecord(record);
-    remember(serverId, {QStringLiteral("--open-item"), QString::number(text.item)});
+    remember(serverId, itemPageArguments(text.item));
     return true;
 }
 

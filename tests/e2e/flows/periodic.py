@@ -3,9 +3,10 @@ import os
 import re
 import subprocess
 import time
+import types
 
 import names as N
-from driver import E2EError, find_where, is_showing, running, wait_for, write_preferences
+from driver import E2EError, find_where, in_window_column, is_showing, running, wait_for, write_preferences
 
 TITLE = "Remembrance of Allah"
 SWITCH = "Remembrance through the day"
@@ -180,12 +181,19 @@ def run(exe, config_dir):
                     return child
             return None
         app = wait_for(program_app, timeout=30, what="the program started by the activation")
-        if not opened_programs(config_dir, said[0]):
-            raise E2EError(f"the program was not started with --open-item {said[0]}")
-        # Finding the opened remembrance on the accessibility bus does not work yet in this
-        # flow (the program does show it); the start with its --open-item is what is checked.
-        for pid in opened_programs(config_dir, said[0]):
-            os.kill(pid, 15)
+        try:
+            if not opened_programs(config_dir, said[0]):
+                raise E2EError(f"the program was not started with --open-item {said[0]}")
+            # On the accessibility bus, the reader shows that remembrance: the card in the
+            # window (the pager keeps its neighbours beside it) names its number in the book.
+            # The card's text is no help here: its name is "Dhikr text", the words its description.
+            opened = types.SimpleNamespace(app=app)
+            number = N.book_number_en(said[0])
+            find_where(opened, lambda n: n.name == number and is_showing(n) and in_window_column(opened, n),
+                       f"remembrance {said[0]} on show", timeout=20)
+        finally:
+            for pid in opened_programs(config_dir, said[0]):
+                os.kill(pid, 15)
 
         # Turned off: the rule leaves the schedule and the agent ends.
         time.sleep(1)
