@@ -237,7 +237,7 @@ void TestHomePage::nowBadgeFollowsTheClock()
     QVERIFY(clock);
     const auto badgeShown = [this](const QString &key) {
         QQuickItem *tile = find("tile_" + key);
-        auto *badge = tile ? tile->findChild<QQuickItem *>("nowBadge") : nullptr;
+        QQuickItem *badge = tile ? QuickHarness::findIn(tile, QStringLiteral("nowBadge")) : nullptr;
         return badge && badge->isVisible();
     };
     QDateTime now(QDate(2025, 3, 7), QTime(15, 0));

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nuralin
 
@@ -57,69 +58,67 @@ PressFeedback {
         implicitHeight: tile.tileHeight
         implicitWidth: 200
 
-        Loader {
-            anchors.fill: parent
-            active: tile.seen
-            sourceComponent: Component {
-                Item {
-                    id: painting
-                    readonly property bool lightText: scene.lightText
-                    readonly property color mutedInk: scene.mutedInk
+        // Built once the tile is seen; a Repeater rather than a Loader, as Qt 6.4 cannot
+        // load a bound component from its own file.
+        Repeater {
+            model: tile.seen ? 1 : 0
+            Item {
+                id: painting
+                anchors.fill: parent
+                readonly property bool lightText: scene.lightText
+                readonly property color mutedInk: scene.mutedInk
 
-                    SoftShadow {
-                        anchors.fill: parent
-                        anchors.margins: -extent
-                        anchors.topMargin: 8 - extent
-                        anchors.bottomMargin: -8 - extent
-                        // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                        // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
-                        color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10) // qmllint disable unqualified
-                        cornerRadius: 26
-                        blur: 18
-                    }
+                SoftShadow {
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    anchors.topMargin: 8 - extent
+                    anchors.bottomMargin: -8 - extent
+                    color: Qt.rgba(0, 0, 0, tile.darkTheme ? 0.40 : 0.10)
+                    cornerRadius: 26
+                    blur: 18
+                }
 
-                    SceneView {
-                        id: scene
-                        anchors.fill: parent
-                        sceneKey: tile.collection.sceneKey || "" // qmllint disable unqualified
-                        dark: tile.darkTheme // qmllint disable unqualified
-                        mirrored: AppRoot.english
-                        animated: tile.offView === 0 && !AppRoot.windowCovered // qmllint disable unqualified
-                        reduceMotion: AppRoot.reduceMotion
-                    }
+                SceneView {
+                    id: scene
+                    anchors.fill: parent
+                    sceneKey: tile.collection.sceneKey || ""
+                    dark: tile.darkTheme
+                    mirrored: AppRoot.english
+                    animated: tile.offView === 0 && !AppRoot.windowCovered
+                    reduceMotion: AppRoot.reduceMotion
+                }
 
-                    // Compact tiles put their text at the bottom: a wash keeps it readable.
-                    Rectangle {
-                        visible: tile.compact // qmllint disable unqualified
-                        anchors.fill: parent
-                        radius: 26
-                        gradient: Gradient {
-                            GradientStop { position: 0.5; color: "transparent" }
-                            GradientStop {
-                                position: 1
-                                color: painting.lightText ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(1, 1, 1, 0.75)
-                            }
+                // Compact tiles put their text at the bottom: a wash keeps it readable.
+                Rectangle {
+                    visible: tile.compact
+                    anchors.fill: parent
+                    radius: 26
+                    gradient: Gradient {
+                        GradientStop { position: 0.5; color: "transparent" }
+                        GradientStop {
+                            position: 1
+                            color: painting.lightText ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(1, 1, 1, 0.75)
                         }
                     }
+                }
 
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 26
-                        color: "transparent"
-                        border.width: 1.2
-                        border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white" // qmllint disable unqualified
-                        antialiasing: true
-                    }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 26
+                    color: "transparent"
+                    border.width: 1.2
+                    border.color: tile.darkTheme ? Qt.rgba(1, 1, 1, 0.10) : "white"
+                    antialiasing: true
+                }
 
-                    TileText {
-                        id: textColumn
-                        tileWidth: parent.width
-                        collection: tile.collection // qmllint disable unqualified
-                        compact: tile.compact // qmllint disable unqualified
-                        lightText: painting.lightText
-                        mutedInk: painting.mutedInk
-                        darkTheme: tile.darkTheme // qmllint disable unqualified
-                    }
+                TileText {
+                    id: textColumn
+                    tileWidth: parent.width
+                    collection: tile.collection
+                    compact: tile.compact
+                    lightText: painting.lightText
+                    mutedInk: painting.mutedInk
+                    darkTheme: tile.darkTheme
                 }
             }
         }

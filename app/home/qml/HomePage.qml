@@ -130,8 +130,10 @@ Item {
                     Layout.rightMargin: 16
                     Layout.bottomMargin: 14
                     collection: tiles[0]
-                    // Qt 6.4's qmllint cannot follow an id into a delegate or loaded component (bound components
-                    // arrive in 6.5): the lines below that read this file's ids from inside one are marked.
+                    // This file cannot be a bound one: Qt 6.4 refuses to load a bound component in a
+                    // Loader (the grid below), so qmllint cannot follow ids into delegates here and
+                    // the lines that read them are marked. A grid loaded from its own file by URL
+                    // would avoid it, but an asynchronous load by URL can outlive its engine.
                     viewport: scroller // qmllint disable unqualified
                     onClicked: page.openTile(collection) // qmllint disable unqualified
                     onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
