@@ -19,6 +19,7 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/ArticlesPage.qml
   ${NURALIN_SUBDIR}/qml/ArticleCard.qml
   ${NURALIN_SUBDIR}/qml/ArticlePage.qml
+  ${NURALIN_SUBDIR}/qml/ArticleBlock.qml
   ${NURALIN_SUBDIR}/qml/ArticleNotes.qml
   ${NURALIN_SUBDIR}/qml/NamesPage.qml
   ${NURALIN_SUBDIR}/qml/NameTile.qml

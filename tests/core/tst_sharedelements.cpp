@@ -37,6 +37,8 @@ private slots:
     void sectionHeadingStartEdge();
     void pageHeaderWrapsItsChild_data();
     void pageHeaderWrapsItsChild();
+    void modalsDimWithTheThemeShade_data();
+    void modalsDimWithTheThemeShade();
 
 private:
     QQuickItem *load(const QByteArray &qml);
@@ -391,6 +393,52 @@ void TestSharedElements::pageHeaderWrapsItsChild()
     QVERIFY(header && title);
     QTRY_COMPARE(header->height(), 80.0);
     QTEST(title->mapRectToItem(header, title->boundingRect()).x(), "childX");
+}
+
+void TestSharedElements::modalsDimWithTheThemeShade_data()
+{
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::addColumn<int>("theme");
+    const QList<QPair<const char *, QByteArray>> dialogs{
+        {"licence", "LicenceDialog { id: dialog }\n function openDialog() { dialog.show(\"text\") }"},
+        {"time picker", "TimePickerDialog { id: dialog }\n function openDialog() { dialog.show(480) }"},
+        {"copy sheet", "CopySheet { id: dialog }\n function openDialog() { dialog.openFor(75) }"},
+        {"unsaved changes", "UnsavedChangesDialog { id: dialog; notice: AppRoot.saveNotice }\n"
+                            " function openDialog() { dialog.open() }"},
+    };
+    const QList<QPair<const char *, ReadingTheme>> themes{{"day", ReadingTheme::Day}, {"night", ReadingTheme::Night}};
+    for (const auto &[name, qml] : dialogs)
+        for (const auto &[themeName, theme] : themes)
+            QTest::addRow("%s, %s", name, themeName) << qml << int(theme);
+}
+
+// Behind every modal dialog the page darkens by the theme's own shade: in a dark theme
+// too, where the style's veil would lighten it.
+void TestSharedElements::modalsDimWithTheThemeShade()
+{
+    QFETCH(QByteArray, dialog);
+    QFETCH(int, theme);
+    m_quick = std::make_unique<QuickHarness>(nullptr);
+    QVERIFY(m_quick->settings().set(u"theme"_s, theme));
+    m_quick->settings().update([](Settings &s) { s.reduceMotion = true; });
+    QVERIFY(m_quick->openWindow(QSize(800, 600)));
+    const QColor background = root()->palette()->property("background").value<QColor>();
+    const QColor shade = root()->palette()->property("cardShadow").value<QColor>();
+    const qreal a = 0.6; // the shade's colour at 60 %, whatever its own alpha
+    const auto over = [a](qreal under, qreal veil) { return qRound(255 * (under * (1 - a) + veil * a)); };
+    const QColor expected(over(background.redF(), shade.redF()), over(background.greenF(), shade.greenF()),
+                          over(background.blueF(), shade.blueF()));
+
+    QVERIFY(load("Item { anchors.fill: parent\n " + dialog + " }"));
+    QVERIFY(QMetaObject::invokeMethod(m_item, "openDialog"));
+    const auto corner = [this] { return m_quick->window()->grabWindow().pixelColor(4, 4); };
+    const auto near = [](const QColor &x, const QColor &y) {
+        return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2
+                && std::abs(x.blue() - y.blue()) <= 2;
+    };
+    QTRY_VERIFY2(near(corner(), expected), qPrintable(u"corner %1, expected %2 over %3"_s.arg(
+            corner().name(), expected.name(), background.name())));
+    QVERIFY(corner().lightness() <= background.lightness()); // darker, never a light veil
 }
 
 QTEST_MAIN(TestSharedElements)

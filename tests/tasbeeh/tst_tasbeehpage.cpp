@@ -2,6 +2,7 @@
 // ornament rule land (measured in the rendered pixels), the whole counter in view in
 // small windows, and the undo that follows a cleared count.
 #include "quickharness.h"
+#include "textreach.h"
 
 #include <QImage>
 
@@ -53,8 +54,6 @@ private:
     // The bounding box of the pixels within `area` whose colour is close to `colour`.
     static QRect ink(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40);
     QColor paletteColour(const char *member) const;
-    // Why a shown text cannot be read whole, or an empty text when it can.
-    QString unreachable(QQuickItem *text) const;
     SettingsStore &settings() { return m_quick->settings(); }
     ProgressStore &progress() { return m_quick->progress(); }
 
@@ -246,37 +245,6 @@ void TestTasbeehPage::smallWindowsShowTheWholeCounter()
     QVERIFY(reset.bottom() <= window.height() && reset.left() >= 0 && reset.right() <= window.width());
 }
 
-QString TestTasbeehPage::unreachable(QQuickItem *text) const
-{
-    // The ink, not the line box: a text wider than its item spills past it.
-    QRectF box = text->boundingRect();
-    QQuickItem *at = text;
-    for (QQuickItem *parent = text->parentItem(); parent; at = parent, parent = parent->parentItem()) {
-        box = at->mapRectToItem(parent, box);
-        if (parent->inherits("QQuickFlickable")) {
-            // Inside a scroll, the text is reachable when it lies within the scrolled
-            // content; the scroll's viewport must then be reachable in its turn.
-            auto *content = parent->property("contentItem").value<QQuickItem *>();
-            const QRectF scrolled = at == content ? box.translated(-parent->mapFromItem(content, QPointF()))
-                                                  : box;
-            // Right to left, a horizontal list's content starts left of 0: its origin.
-            const QRectF range(parent->property("originX").toReal(), parent->property("originY").toReal(),
-                               std::max(parent->property("contentWidth").toReal(), parent->width()),
-                               std::max(parent->property("contentHeight").toReal(), parent->height()));
-            if (!range.adjusted(-0.5, -0.5, 0.5, 0.5).contains(scrolled))
-                return QStringLiteral("outside its scroll's content");
-            box = QRectF(0, 0, parent->width(), parent->height());
-        } else if (parent->clip() && !QRectF(0, 0, parent->width(), parent->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) {
-            return QStringLiteral("clipped by %1").arg(QString::fromLatin1(parent->metaObject()->className()));
-        }
-    }
-    const QRectF window(QPointF(), m_quick->window()->size());
-    if (!window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
-        return QStringLiteral("at %1,%2 %3×%4, outside the window")
-                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
-    return {};
-}
-
 void TestTasbeehPage::largestTextKeepsEveryTextReachable_data()
 {
     QTest::addColumn<bool>("english");
@@ -304,21 +272,10 @@ void TestTasbeehPage::largestTextKeepsEveryTextReachable()
     QVERIFY(open(800, 600 - 70));
     QCOMPARE(m_quick->root()->uiTextScale(), 1.6);
 
-    QList<QQuickItem *> texts;
-    QList<QQuickItem *> queue{find("tasbeehPage")};
-    while (!queue.isEmpty()) {
-        QQuickItem *item = queue.takeFirst();
-        if (!item->isVisible() || item->opacity() == 0)
-            continue;
-        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-            texts.append(item);
-        queue += item->childItems();
-    }
-    QVERIFY(texts.size() >= 10);
-    for (QQuickItem *text : std::as_const(texts)) {
-        const QString why = unreachable(text);
-        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("\"%1\" %2").arg(text->property("text").toString(), why)));
-    }
+    QQuickItem *page = find("tasbeehPage");
+    QVERIFY(TestSupport::shownTexts(page).size() >= 10);
+    const QStringList unreachable = TestSupport::unreachableTexts(page);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(u'\n' + unreachable.join(u'\n')));
 
     const QRectF visible = inWindow(find("tasbeehCountingArea")->parentItem()->parentItem());
     for (const char *name : {"tasbeehStatus", "tasbeehHint"}) {

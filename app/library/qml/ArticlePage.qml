@@ -79,92 +79,12 @@ Rectangle {
 
                 Repeater {
                     model: article.blocks
-                    Loader {
-                        id: block
+                    ArticleBlock {
                         required property var modelData
-                        readonly property string blockText: modelData.text
                         Layout.fillWidth: true
-                        sourceComponent: modelData.kind === "h" ? heading
-                                       : modelData.kind === "pt" ? boldParagraph : paragraph
-
-                        Component {
-                            id: heading
-                            Item {
-                                implicitHeight: 18 + headingRow.implicitHeight + 8
-                                RowLayout {
-                                    id: headingRow
-                                    y: 18
-                                    width: parent.width
-                                    spacing: 10
-                                    Rectangle {
-                                        Layout.preferredWidth: 4
-                                        Layout.preferredHeight: 1.3 * page.bodySize
-                                        radius: 3
-                                        color: AppRoot.palette.ornament
-                                    }
-                                    Text {
-                                        Layout.fillWidth: true
-                                        text: block.blockText
-                                        textFormat: Text.PlainText
-                                        color: AppRoot.palette.accentColour
-                                        font.family: Fonts.amiri
-                                        font.bold: true
-                                        font.pixelSize: Math.round(1.12 * page.bodySize)
-                                        lineHeightMode: Text.FixedHeight
-                                        lineHeight: Math.round(1.6 * font.pixelSize)
-                                        horizontalAlignment: Text.AlignLeft
-                                        wrapMode: Text.Wrap
-                                        Accessible.role: Accessible.Heading
-                                        Accessible.name: text
-                                    }
-                                }
-                            }
-                        }
-
-                        Component {
-                            id: boldParagraph
-                            Item {
-                                implicitHeight: boldText.implicitHeight + 8
-                                Text {
-                                    id: boldText
-                                    width: parent.width
-                                    text: block.blockText
-                                    textFormat: Text.PlainText
-                                    color: AppRoot.palette.text
-                                    font.family: Fonts.amiri
-                                    font.bold: true
-                                    font.pixelSize: Math.round(page.bodySize)
-                                    lineHeightMode: Text.FixedHeight
-                                    lineHeight: Math.round(1.9 * font.pixelSize)
-                                    horizontalAlignment: Text.AlignLeft
-                                    wrapMode: Text.Wrap
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: text
-                                }
-                            }
-                        }
-
-                        Component {
-                            id: paragraph
-                            Item {
-                                implicitHeight: body.implicitHeight + 10
-                                DhikrTextView {
-                                    id: body
-                                    width: parent.width
-                                    height: implicitHeight
-                                    text: block.blockText
-                                    fontSize: page.bodySize
-                                    lineHeight: 1.95
-                                    alignment: Text.AlignJustify
-                                    emphasiseQuotes: false
-                                    fontSetting: AppRoot.settings.font
-                                    palette: AppRoot.palette
-                                    fonts: Fonts
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: ReaderText.spokenText(displayText, AppRoot.english)
-                                }
-                            }
-                        }
+                        kind: modelData.kind
+                        text: modelData.text
+                        bodySize: page.bodySize
                     }
                 }
             }

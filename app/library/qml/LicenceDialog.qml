@@ -23,11 +23,7 @@ Popup {
     height: parent ? Math.round(parent.height * 0.8) : 480
     padding: 20
 
-    // The page behind darkens in every theme: the style's own veil is a light grey
-    // over a dark theme.
-    Overlay.modal: Rectangle {
-        color: Qt.alpha(AppRoot.palette.cardShadow, 0.6)
-    }
+    Overlay.modal: ModalVeil {}
 
     background: Rectangle {
         radius: 22

@@ -51,6 +51,7 @@ Item {
 
         modal: true
         dim: true
+        Overlay.modal: ModalVeil {}
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         x: 0

@@ -40,6 +40,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "favouriteButton"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width)
                 iconCode: bar.favourite ? IconSet.Favorite : IconSet.FavoriteBorder
                 label: bar.favourite ? qsTr("Saved")
                                      : qsTr("Favorite")
@@ -53,6 +54,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "shareButton"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width)
                 iconCode: IconSet.IosShare
                 label: qsTr("Share")
                 onClicked: bar.share()
@@ -76,6 +78,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "copyButton"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width)
                 iconCode: IconSet.ContentCopy
                 label: qsTr("Copy")
                 onClicked: bar.copy()
@@ -87,6 +90,7 @@ Rectangle {
             ToolbarButton {
                 objectName: "nextButton"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width)
                 iconCode: IconSet.NavigateNext
                 label: qsTr("Next")
                 enabled: !bar.lastPage

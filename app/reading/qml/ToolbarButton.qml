@@ -26,8 +26,9 @@ PressFeedback {
     ToolTip.text: label
     ToolTip.delay: 600
 
+    // As wide as its label where the bar leaves room (large text), 56 at the least.
     Item {
-        implicitWidth: 56
+        implicitWidth: Math.max(56, Math.ceil(labelText.implicitWidth))
         implicitHeight: column.implicitHeight + 8
 
         Rectangle {

@@ -15,6 +15,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    Overlay.modal: ModalVeil {}
     focus: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: parent
