@@ -201,6 +201,16 @@ void TestReadingPages::arrowsFollowTheReadingDirection()
     QQuickItem *page = pushReader(morningIds(), start);
     QVERIFY(page);
     QCOMPARE(page->property("current").toInt(), start);
+    // The Next button's chevron points the way the pages go: left in Arabic.
+    QQuickItem *next = find("nextButton");
+    QVERIFY(next);
+    QQuickItem *chevron = nullptr;
+    for (QQuickItem *item : next->findChildren<QQuickItem *>()) {
+        if (item->property("flipped").isValid())
+            chevron = item;
+    }
+    QVERIFY(chevron);
+    QCOMPARE(chevron->property("flipped").toBool(), !english);
     this->key(key);
     QCOMPARE(page->property("current").toInt(), expected);
     // The pill and the stored position follow the settled page.
