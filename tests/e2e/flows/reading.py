@@ -72,7 +72,10 @@ def run(exe, config_dir):
     prefs = read_preferences(config_dir)
     if prefs.get("lastCh") != 27 or prefs.get("lastIx") != 2:
         raise E2EError(f"stored position is {prefs.get('lastCh')}/{prefs.get('lastIx')}, expected 27/2")
-    counts = json.loads(prefs.get("counts", "{}"))
+    # The day's counts are stored as an object.
+    counts = prefs.get("counts", {})
+    if not isinstance(counts, dict):
+        raise E2EError(f"the counts are stored as {type(counts).__name__}, not an object")
     if counts.get("75") != 1 or counts.get("76") != 3:
         raise E2EError(f"stored counts are {counts}, expected 75: 1 and 76: 3")
 
