@@ -12,4 +12,5 @@ list(APPEND APP_QML
   ${NURALIN_SUBDIR}/qml/UndoSnackBar.qml
   ${NURALIN_SUBDIR}/qml/PageScroll.qml
   ${NURALIN_SUBDIR}/qml/ModalVeil.qml
+  ${NURALIN_SUBDIR}/qml/PageScrollBar.qml
 )

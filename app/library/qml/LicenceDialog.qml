@@ -39,7 +39,7 @@ Popup {
         contentHeight: body.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
         // Arrow keys and page keys scroll the text.
         focus: true
         Keys.onUpPressed: contentY = Math.max(0, contentY - 40)

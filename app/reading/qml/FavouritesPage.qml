@@ -105,7 +105,7 @@ Item {
         spacing: 10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         header: Item {
             width: ListView.view.width

@@ -158,7 +158,7 @@ FocusScope {
                 reuseItems: true
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Results")
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: PageScrollBar {}
 
                 delegate: SearchResultRow {
                     width: ListView.view.width

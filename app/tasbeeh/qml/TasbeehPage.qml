@@ -134,7 +134,7 @@ Item {
             contentHeight: area.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: PageScrollBar {}
 
             TasbeehCountingArea {
                 id: area

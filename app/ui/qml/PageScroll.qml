@@ -14,7 +14,7 @@ Flickable {
     contentWidth: width
     contentHeight: column.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     function reveal(item) {
         if (!item || item === flick)
