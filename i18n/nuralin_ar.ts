@@ -787,6 +787,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsLinkRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsReadingCard</name>
     <message>
         <source>Font</source>

@@ -101,6 +101,10 @@ void TestSettingsScreen::tabReachesEveryControl()
              english ? u"App Language / لغة التطبيق"_s : u"لغة التطبيق / App Language"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(find("swatch_gold"))->text(QAccessible::Name),
              english ? u"Color gold"_s : u"اللون ذهبي"_s);
+    // A row that only informs is heard as its title and text, joined in the language's own way.
+    QVERIFY(find("privacyRow"));
+    const QString privacy = QAccessible::queryAccessibleInterface(find("privacyRow"))->text(QAccessible::Name);
+    QVERIFY2(privacy.startsWith(english ? u"Privacy, The app works"_s : u"الخصوصية، التطبيق"_s), qPrintable(privacy));
 }
 
 void TestSettingsScreen::languageSwitchRelaysThePage()

@@ -21,7 +21,7 @@ PressFeedback {
     text: title
     hoverEnabled: navigates
     Accessible.role: navigates ? Accessible.Button : Accessible.StaticText
-    Accessible.name: navigates || subtitle === "" ? title : title + "، " + subtitle
+    Accessible.name: navigates || subtitle === "" ? title : qsTr("%1, %2").arg(title).arg(subtitle)
 
     Rectangle {
         implicitHeight: Math.max(56, layout.implicitHeight + 24)
