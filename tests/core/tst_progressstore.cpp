@@ -268,7 +268,10 @@ void TestProgressStore::countsDropAtMidnightWithoutAPress()
     store.setCount(12, 3);
 
     QSignalSpy changed(&store, &ProgressStore::changed);
+    // Views of single items refresh on allCountsChanged: every count went to 0.
+    QSignalSpy allCounts(&store, &ProgressStore::allCountsChanged);
     QVERIFY(changed.wait(2000));
+    QCOMPARE(allCounts.count(), 1);
     QCOMPARE(store.dayKey(), QStringLiteral("2025-3-8"));
     QCOMPARE(store.countOf(12), 0);
 
