@@ -15,8 +15,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -61,8 +59,10 @@ int storedCount(const QString &path)
     PreferencesStore prefs(path);
     if (!prefs.load())
         return -1; // torn or unreadable: worse than any loss
-    const QJsonObject counts = QJsonDocument::fromJson(prefs.getText(QStringLiteral("counts")).value_or(QString()).toUtf8()).object();
-    return counts.value(QString::number(itemId)).toInt(0);
+    // Read back as the program reads it, on the day the child counted.
+    ProgressStore progress([] { return QDate(2025, 3, 7); });
+    progress.loadProgress(&prefs);
+    return progress.countOf(itemId);
 }
 
 // One run: returns the presses lost, or -1 when the file was unusable.
