@@ -23,6 +23,7 @@ private slots:
     void cleanup();
     void tabVisitsEveryTileInOrder_data();
     void tabVisitsEveryTileInOrder();
+    void tilesPaintOnlyNearTheView();
     void headerButtonsShowTheirTipToTheKeyboard_data();
     void headerButtonsShowTheirTipToTheKeyboard();
     void tilesOpenTheirTargets_data();
@@ -286,4 +287,24 @@ void TestHomePage::indexListsEveryChapterAndOpensIt()
 }
 
 QTEST_MAIN(TestHomePage)
+// A tile's painting is built only once it comes near the view: the grid's last tiles
+// wait below the fold until the page is scrolled down to them.
+void TestHomePage::tilesPaintOnlyNearTheView()
+{
+    QVERIFY(open("HomePage"));
+    const QString lastKey = QStringLiteral("tile_") + builtInCollections().constLast().key;
+    QQuickItem *last = nullptr;
+    QTRY_VERIFY((last = find(lastKey)) && last->property("placed").toBool());
+    QQuickItem *first = find(QStringLiteral("tile_") + builtInCollections().constFirst().key);
+    QVERIFY(first);
+    QTRY_VERIFY(first->property("seen").toBool());
+    QVERIFY(!last->property("seen").toBool());
+    QQuickItem *scroller = find(QStringLiteral("homeScroller"));
+    QVERIFY(scroller);
+    // The layout takes the grid in at its next polish.
+    QTRY_VERIFY(scroller->property("contentHeight").toReal() > 2 * scroller->height());
+    QVERIFY(scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height()));
+    QTRY_VERIFY(last->property("seen").toBool());
+}
+
 #include "tst_homepage.moc"
