@@ -125,20 +125,24 @@ const wchar_t toastActivatedFlag[] = L"-ToastActivated";
 // IID_INotificationActivationCallback.
 const IID activationCallbackIid = {0x53e31837, 0x6600, 0x4a81, {0x93, 0x95, 0x75, 0xcf, 0xfe, 0x74, 0x6f, 0x94}};
 
-class ActivationCallback final : public INotificationActivationCallback
+// IUnknown for a COM object of one interface, `iid`, reference counted and deleted
+// at the last Release.
+template <typename Interface>
+class ComObject : public Interface
 {
 public:
-    explicit ActivationCallback(std::shared_ptr<ToastState> state) : m_state(std::move(state)) {}
+    explicit ComObject(const IID &iid) : m_iid(iid) {}
+    virtual ~ComObject() = default;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override
     {
         if (!object)
             return E_POINTER;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, activationCallbackIid)) {
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, m_iid)) {
             *object = nullptr;
             return E_NOINTERFACE;
         }
-        *object = static_cast<INotificationActivationCallback *>(this);
+        *object = static_cast<Interface *>(this);
         AddRef();
         return S_OK;
     }
@@ -150,6 +154,17 @@ public:
             delete this;
         return left;
     }
+
+private:
+    const IID m_iid;
+    std::atomic<ULONG> m_references {1};
+};
+
+class ActivationCallback final : public ComObject<INotificationActivationCallback>
+{
+public:
+    explicit ActivationCallback(std::shared_ptr<ToastState> state)
+        : ComObject(activationCallbackIid), m_state(std::move(state)) {}
 
     // Called on the thread that registered the class (a single-threaded apartment),
     // from its message loop. The page opens from the event loop, after this call.
@@ -168,35 +183,15 @@ public:
     }
 
 private:
-    std::atomic<ULONG> m_references {1};
     std::shared_ptr<ToastState> m_state;
 };
 
-class ActivatorFactory final : public IClassFactory
+class ActivatorFactory final : public ComObject<IClassFactory>
 {
 public:
-    explicit ActivatorFactory(std::shared_ptr<ToastState> state) : m_state(std::move(state)) {}
+    explicit ActivatorFactory(std::shared_ptr<ToastState> state)
+        : ComObject(IID_IClassFactory), m_state(std::move(state)) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory *>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown *outer, REFIID iid, void **object) override
     {
         if (!object)
@@ -212,7 +207,6 @@ public:
     HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 
 private:
-    std::atomic<ULONG> m_references {1};
     std::shared_ptr<ToastState> m_state;
 };
 

@@ -120,11 +120,12 @@ void ProgressStore::readCounts(PreferencesStore &prefs)
                                     : prefs.getObject(keyCounts).value_or(QJsonObject());
     if (text)
         prefs.setObject(keyCounts, stored);
-    const DayChange change = dayChange(m_dayKey, today());
+    const QDate date = today();
+    const DayChange change = dayChange(m_dayKey, date);
     if (change == DayChange::RollOver)
         return;
     if (change == DayChange::Adopt)
-        m_dayKey = dayKeyFor(today());
+        m_dayKey = dayKeyFor(date);
     // Entries that are not "id": count with a count in int range are skipped;
     // anything but an object yields no counts.
     for (auto it = stored.begin(); it != stored.end(); ++it) {

@@ -29,22 +29,9 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     // Thin and quiet: the card is read, not operated; the bar shows while it scrolls
     // or the pointer is on it.
-    ScrollBar.vertical: ScrollBar {
-        id: scrollBar
+    ScrollBar.vertical: PageScrollBar {
         objectName: "cardScrollBar"
-        padding: 2
-        background: Item {}
-        contentItem: Rectangle {
-            implicitWidth: scrollBar.hovered || scrollBar.pressed ? 6 : 3
-            implicitHeight: 24
-            radius: width / 2
-            color: AppRoot.palette.mutedText
-            opacity: scrollBar.active && scrollBar.size < 1 ? 0.5 : 0
-            Behavior on opacity {
-                enabled: !AppRoot.reduceMotion
-                NumberAnimation { duration: 200 }
-            }
-        }
+        thickness: 3
     }
 
     DhikrView {
