@@ -620,7 +620,7 @@
 <context>
     <name>ReminderRow</name>
     <message>
-        <source>Change the time of %1، %2</source>
+        <source>Change the time of %1, %2</source>
         <translation>تغيير وقت %1، %2</translation>
     </message>
 </context>

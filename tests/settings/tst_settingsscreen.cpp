@@ -105,6 +105,8 @@ void TestSettingsScreen::tabReachesEveryControl()
     QVERIFY(find("privacyRow"));
     const QString privacy = QAccessible::queryAccessibleInterface(find("privacyRow"))->text(QAccessible::Name);
     QVERIFY2(privacy.startsWith(english ? u"Privacy, The app works"_s : u"الخصوصية، التطبيق"_s), qPrintable(privacy));
+    const QString morningTime = QAccessible::queryAccessibleInterface(find("reminderTimeM"))->text(QAccessible::Name);
+    QCOMPARE(morningTime, english ? u"Change the time of Morning Adhkar, 6:30 AM"_s : u"تغيير وقت أذكار الصباح، ٦:٣٠ ص"_s);
 }
 
 void TestSettingsScreen::languageSwitchRelaysThePage()

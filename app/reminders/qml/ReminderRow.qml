@@ -75,7 +75,7 @@ Item {
             id: timeButton
             objectName: "reminderTime" + row.key
             Layout.alignment: Qt.AlignVCenter
-            text: qsTr("Change the time of %1، %2").arg(row.name).arg(row.timeText)
+            text: qsTr("Change the time of %1, %2").arg(row.name).arg(row.timeText)
             hoverEnabled: true
             onClicked: row.timeButtonPressed(timeButton)
 
