@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -130,12 +131,8 @@ Item {
                     Layout.rightMargin: 16
                     Layout.bottomMargin: 14
                     collection: tiles[0]
-                    // This file cannot be a bound one: Qt 6.4 refuses to load a bound component in a
-                    // Loader (the grid below), so qmllint cannot follow ids into delegates here and
-                    // the lines that read them are marked. A grid loaded from its own file by URL
-                    // would avoid it, but an asynchronous load by URL can outlive its engine.
-                    viewport: scroller // qmllint disable unqualified
-                    onClicked: page.openTile(collection) // qmllint disable unqualified
+                    viewport: scroller
+                    onClicked: page.openTile(collection)
                     onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
                 }
             }
@@ -147,46 +144,51 @@ Item {
 
             // The grid lies below the fold: it is built once the first frame is out, so the
             // window appears without waiting for its twenty-odd tiles, and a piece at a time
-            // between frames, so no frame after the first waits for them either.
-            Loader {
-                id: grid
-                asynchronous: true
+            // between frames, so no frame after the first waits for them either. An
+            // Instantiator rather than a Loader: Qt 6.4's Loader refuses a bound component.
+            Item {
+                id: gridHost
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 24
+                implicitHeight: gridBuilder.object ? (gridBuilder.object as Item).implicitHeight : 0
+            }
+            Instantiator {
+                id: gridBuilder
+                asynchronous: true
                 active: page.gridWanted
-                sourceComponent: Component {
-                    ColumnLayout {
-                        spacing: 12
+                ColumnLayout {
+                    parent: gridHost
+                    width: gridHost.width
+                    spacing: 12
 
-                        Repeater {
-                            model: HomeRows {
-                                section: HomeRows.ChapterGrid
-                                english: AppRoot.english
-                            }
-                            RowLayout {
-                                id: gridRow
-                                required property int index
-                                required property var tiles
-                                required property int rowHeight
-                                required property bool compact
-                                Layout.fillWidth: true
-                                spacing: 12
-                                Repeater {
-                                    model: gridRow.tiles
-                                    CollectionTile {
-                                        required property var modelData
-                                        Layout.fillWidth: true
-                                        Layout.preferredWidth: 1 // equal shares of the row
-                                        collection: modelData
-                                        viewport: scroller // qmllint disable unqualified
-                                        placed: gridRow.index === 0 || gridRow.y > 0 // qmllint disable unqualified
-                                        tileHeight: gridRow.rowHeight // qmllint disable unqualified
-                                        compact: gridRow.compact // qmllint disable unqualified
-                                        onClicked: page.openTile(collection) // qmllint disable unqualified
-                                        onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
-                                    }
+                    Repeater {
+                        model: HomeRows {
+                            section: HomeRows.ChapterGrid
+                            english: AppRoot.english
+                        }
+                        RowLayout {
+                            id: gridRow
+                            required property int index
+                            required property var tiles
+                            required property int rowHeight
+                            required property bool compact
+                            Layout.fillWidth: true
+                            spacing: 12
+                            Repeater {
+                                model: gridRow.tiles
+                                CollectionTile {
+                                    required property var modelData
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1 // equal shares of the row
+                                    collection: modelData
+                                    viewport: scroller
+                                    placed: gridRow.index === 0 || gridRow.y > 0
+                                    tileHeight: gridRow.rowHeight
+                                    compact: gridRow.compact
+                                    onClicked: page.openTile(collection)
+                                    onActiveFocusChanged: if (activeFocus) page.ensureVisible(this)
                                 }
                             }
                         }
