@@ -65,10 +65,10 @@ int storedCount(const QString &path)
     return progress.countOf(itemId);
 }
 
-// One run: returns the presses lost, or -1 when the file was unusable.
-int killRun(const QString &dir)
+// One run into its own file: returns the presses the child acknowledged. The file is
+// read back later, once the application object exists (the store's day watch is a timer).
+int killRun(const QString &path)
 {
-    const QString path = dir + QStringLiteral("/preferences.json");
     QFile::remove(path);
     int fds[2];
     if (::pipe(fds) != 0)
@@ -87,8 +87,7 @@ int killRun(const QString &dir)
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     ::close(fds[0]);
-    const int stored = storedCount(path);
-    return stored < 0 ? -1 : acknowledged - stored;
+    return acknowledged;
 }
 
 void favouritesLoad()
@@ -122,11 +121,18 @@ int main(int argc, char **argv)
     // Fork before any Qt object starts a thread.
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     QTemporaryDir dir(QStringLiteral("/tmp/bench_stores-XXXXXX"));
-    QList<int> lost;
+    const auto pathOf = [&dir](int run) { return dir.filePath(QStringLiteral("run%1.json").arg(run)); };
+    QList<int> acknowledged;
     for (int run = 0; run < runs; ++run)
-        lost.append(killRun(dir.path()));
+        acknowledged.append(killRun(pathOf(run)));
 
     QCoreApplication app(argc, argv);
+    // Lost presses per run, or -1 when the file was unusable.
+    QList<int> lost;
+    for (int run = 0; run < runs; ++run) {
+        const int stored = acknowledged.at(run) < 0 ? -1 : storedCount(pathOf(run));
+        lost.append(stored < 0 ? -1 : acknowledged.at(run) - stored);
+    }
     favouritesLoad();
 
     std::sort(lost.begin(), lost.end());
