@@ -1,8 +1,9 @@
 // The chapter page and the reader as a keyboard user meets them, with the shipped
 // book: counting with Space (a held key once), turning pages with the arrows in the
 // reading direction, Home/End, the reset key, the counter's auto-advance through the
-// pager, the wheel (sideways turns, vertical only scrolls), the stored position, the number of cards kept alive, and the chapter page's
-// header, reset and Start Reading.
+// pager, the wheel (sideways turns, vertical only scrolls), the stored position, the
+// number of cards kept alive, the evening wording handed to the cards, and the chapter
+// page's header, reset and Start Reading.
 #include "quickharness.h"
 #include "core/numerals.h"
 
@@ -37,6 +38,8 @@ private slots:
     void wheelTurnsOnlySideways_data();
     void wheelTurnsOnlySideways();
     void fewCardsAlive();
+    void eveningWordingReachesTheCard_data();
+    void eveningWordingReachesTheCard();
     void lastPageAndSingleItem();
     void counterAnnouncesItsState();
     void chapterPageHeaderAndReset();
@@ -375,6 +378,42 @@ void TestReadingPages::fewCardsAlive()
     QTRY_COMPARE(cardsAlive(), 2); // no neighbour after the last
     key(Qt::Key_Home);
     QTRY_COMPARE(cardsAlive(), 2);
+}
+
+void TestReadingPages::eveningWordingReachesTheCard_data()
+{
+    QTest::addColumn<bool>("evening");
+    QTest::newRow("morning") << false;
+    QTest::newRow("evening") << true;
+}
+
+// The reader hands its evening mode through the pager to every card: an evening reader
+// shows the evening wording first, a morning one after the text.
+void TestReadingPages::eveningWordingReachesTheCard()
+{
+    QFETCH(bool, evening);
+    const QList<DhikrItem> &items = chapterByNumber(m_quick->book(), morning)->items;
+    const auto withEvening = std::find_if(items.cbegin(), items.cend(),
+                                          [](const DhikrItem &item) { return !item.evening.isEmpty(); });
+    QVERIFY(withEvening != items.cend());
+    const int start = int(withEvening - items.cbegin());
+    QVERIFY(m_quick->openWindow(QSize(700, 900)));
+    QVERIFY(m_quick->open(QStringLiteral("ReaderPage"),
+                          {{"itemIds", morningIds()}, {"startIndex", start}, {"eveningMode", evening}}));
+    QQuickItem *pager = find(QStringLiteral("readerPager"));
+    QVERIFY(pager);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY([&] {
+        QVariant shown;
+        QMetaObject::invokeMethod(pager, "cardOnShow", Q_RETURN_ARG(QVariant, shown));
+        card = shown.value<QQuickItem *>();
+        return card && card->property("itemId").toLongLong() == withEvening->id;
+    }());
+    QQuickItem *above = QuickHarness::findIn(card, QStringLiteral("eveningAbove"));
+    QQuickItem *below = QuickHarness::findIn(card, QStringLiteral("eveningBelow"));
+    QVERIFY(above && below);
+    QCOMPARE(above->isVisible(), evening);
+    QCOMPARE(below->isVisible(), !evening);
 }
 
 void TestReadingPages::lastPageAndSingleItem()

@@ -62,8 +62,9 @@ Rectangle {
 
         header: ColumnLayout {
             id: top
-            // Qt 6.4's qmllint cannot follow this file's ids into a component: the page
-            // is reached, typed, through the list.
+            // This file cannot be a bound one (Qt 6.4's ListView builds its header in a
+            // context of its own, which a bound component refuses), so qmllint cannot follow
+            // its ids here: the page is reached, typed, through the list.
             readonly property ChapterPage page: ListView.view.parent as ChapterPage
             width: ListView.view.width
             spacing: 0

@@ -119,8 +119,8 @@ Item {
 
         delegate: FavouriteRow {
             id: row
-            // Qt 6.4's qmllint cannot follow this file's ids into a delegate: the page is
-            // reached, typed, through the list.
+            // Not a bound file, as its list has a header (see ChapterPage), so qmllint
+            // cannot follow its ids here: the page is reached, typed, through the list.
             readonly property FavouritesPage page: ListView.view.parent as FavouritesPage
             x: 16
             width: ListView.view.width - 32

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nuralin
 
@@ -96,9 +97,7 @@ ListView {
             id: card
             anchors.fill: parent
             itemId: cell.modelData
-            // Qt 6.4's qmllint cannot follow this file's ids into a delegate: the pager
-            // is reached, typed, through the list.
-            eveningMode: (cell.ListView.view as ReaderPager).eveningMode
+            eveningMode: pager.eveningMode
         }
     }
 
