@@ -50,7 +50,7 @@ private slots:
 
 private:
     QQuickItem *pushReader(const QVariantList &ids, int start, const QString &title = QStringLiteral("t"));
-    QQuickItem *pushChapter(qint64 number);
+    QQuickItem *pushChapter(qint64 number, bool evening = false);
     QQuickItem *find(const QString &objectName) const;
     int cardsAlive() const;
     QVariantList morningIds() const;
@@ -100,11 +100,11 @@ QQuickItem *TestReadingPages::pushReader(const QVariantList &ids, int start, con
     return item;
 }
 
-QQuickItem *TestReadingPages::pushChapter(qint64 number)
+QQuickItem *TestReadingPages::pushChapter(qint64 number, bool evening)
 {
     if (!m_quick->window() && !m_quick->openWindow(QSize(700, 900)))
         return nullptr;
-    return m_quick->open(QStringLiteral("ChapterPage"), {{"chapterNumber", number}});
+    return m_quick->open(QStringLiteral("ChapterPage"), {{"chapterNumber", number}, {"eveningMode", evening}});
 }
 
 // Delegates are not QObject children of the page, so count them in the visual tree.
@@ -482,7 +482,7 @@ void TestReadingPages::chapterPageHeaderAndReset()
 void TestReadingPages::startReadingAndHome()
 {
     QVERIFY(m_quick->settings().set("lang", "en"));
-    QQuickItem *chapter = pushChapter(morning);
+    QQuickItem *chapter = pushChapter(morning, true); // as the evening tile opens it
     QVERIFY(chapter);
     QQuickItem *start = nullptr;
     QTRY_VERIFY((start = find("startReading")));
@@ -495,6 +495,7 @@ void TestReadingPages::startReadingAndHome()
     QCOMPARE(reader->property("current").toInt(), 0);
     QCOMPARE(reader->property("title").toString(), QStringLiteral("Morning and evening remembrances"));
     QCOMPARE(reader->property("itemIds").toList().size(), 24);
+    QVERIFY(reader->property("eveningMode").toBool());
 
     QMetaObject::invokeMethod(find("readerHome"), "clicked");
     QCOMPARE(stack->property("depth").toInt(), 1);
