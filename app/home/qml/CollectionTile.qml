@@ -58,8 +58,8 @@ PressFeedback {
         implicitHeight: tile.tileHeight
         implicitWidth: 200
 
-        // Built once the tile is seen; a Repeater rather than a Loader, as Qt 6.4 cannot
-        // load a bound component from its own file.
+        // Built once the tile is seen; a Repeater rather than a Loader, as Qt 6.4's Loader
+        // refuses a bound component.
         Repeater {
             model: tile.seen ? 1 : 0
             Item {
